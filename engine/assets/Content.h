@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/assets/Asset.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class ContentSource;
+
+/// The game's templates and assets, each loaded once, at first use, with all that it refers to.
+///
+/// An id is a file's path under content/ without its ending. A file with a "type" is an asset; any other is a template:
+///
+///     {
+///       "base": "monsters/walker",          // Any object may extend a file, and states only what differs.
+///       "active": false, "layer": "UI", "tag": "Destructible",
+///       "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": 2,
+///       "Lantern": { "enabled": false, "_flareDuration": 1 },      // Capitalised members are components.
+///       "BoxCollider#2": {},                // A second one of its kind.
+///       "children": { "Glow": { ... }, "Shield": null }            // Null removes what the base had.
+///     }
+///
+/// Objects merge with the base's member by member; lists replace. At the top of a file, "name" replaces the file's name,
+/// "resource" gives a second id, "scene" a build index, and `"abstract": true` marks a file that is only a base, so
+/// its references and required fields may be left open. These four are not inherited.
+class Content {
+public:
+    /// Opens the packed content in that folder. Throws when it is missing or damaged.
+    static void Open(const std::filesystem::path& folder);
+    /// Unloads everything.
+    static void Close();
+
+    /// An asset, a template's root node, or a component on that root. Null when there is no such thing.
+    template <class T>
+    static T* Find(std::string_view id) {
+        return Select<T>(FindObject(id));
+    }
+    /// The same, but throws when there is none.
+    template <class T>
+    static T& Load(std::string_view id) {
+        T* found = Find<T>(id);
+        if (!found) ThrowMissing(id, TypeName<T>());
+        return *found;
+    }
+    /// The object itself, or the component of that kind on it when it is a node.
+    template <class T>
+    static T* Select(Object* object) {
+        if (T* found = dynamic_cast<T*>(object)) return found;
+        const Node* node = dynamic_cast<Node*>(object);
+        return node ? node->GetComponent<T>() : nullptr;
+    }
+
+    /// Every id that can be loaded now and starts with `prefix`, sorted.
+    static std::vector<std::string> List(std::string_view prefix = {});
+    /// A file's text with its bases merged in. Null when there is no such file.
+    static const Value* Text(std::string_view id);
+
+    /// Adds a file from memory, which hides a packed one that is not loaded yet. It is validated when it loads.
+    static void Define(std::string id, std::string_view json, std::string data = {});
+
+    /// Gives templates a new lower-case member, such as "model". `expand` turns its value into the text of a node, which
+    /// acts as the base of the node that carries the member.
+    using Shorthand = Value (*)(const Value& value, Reader& reader);
+    static void AddShorthand(std::string name, Shorthand expand);
+
+    /// For bundles, scenes and the packer.
+    static void Mount(ContentSource& source);
+    /// Destroys whatever was loaded from the source.
+    static void Unmount(ContentSource& source);
+    static Object* FindObject(std::string_view id);
+    /// The ids of the scenes by build index.
+    static const std::vector<std::string>& SceneIds();
+
+private:
+    [[noreturn]] static void ThrowMissing(std::string_view id, std::string_view type);
+    static void Build(Document& document);
+};
+
+}  // namespace engine

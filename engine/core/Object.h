@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Object;
+
+/// Names one object for ever: serials are never reused, and grow in order of creation. Serial 0 is nobody.
+struct ObjectId {
+    std::uint32_t Slot = 0;
+    std::uint32_t Serial = 0;
+
+    bool IsAlive() const { return Serial != 0 && _slots[Slot].Serial == Serial; }
+    /// Null when dead.
+    Object* Find() const { return IsAlive() ? _slots[Slot].Target : nullptr; }
+
+private:
+    friend class Object;
+    struct Entry {
+        Object* Target;
+        std::uint32_t Serial;
+    };
+    static inline Entry* _slots = nullptr;
+};
+
+/// Anything that a `Ref` can point at or an `Event` can call: nodes, components, assets, and plain classes that
+/// need to be held weakly. Main thread only.
+class Object {
+public:
+    Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    ObjectId Id() const { return _id; }
+    int GetInstanceID() const { return static_cast<int>(_id.Serial); }
+    /// A destroyed node or component stays in memory until the frame is over.
+    bool IsDestroyed() const { return !_id.IsAlive(); }
+
+protected:
+    /// Turns every `Ref` to this object false.
+    void Retire();
+
+private:
+    ObjectId _id;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+enum class Platform { Linux, Windows, MacOS, Android, IOS };
+
+/// The running program: what it knows of its surroundings, and its frames. It needs no display and no sound device.
+class Application {
+public:
+    struct Options {
+        /// Stored settings, logs and analytics. Empty means the user's data folder.
+        std::filesystem::path DataFolder;
+        /// Packed content. Empty means the folder "data" beside the program's folder.
+        std::filesystem::path ContentFolder;
+        std::uint64_t Seed = 0;
+        bool Offline = false;
+    };
+
+    static constexpr bool IsDevelopmentBuild = VORBEX_DEVELOPMENT;
+
+    /// Opens content and stored settings; the types must be registered. Throws with one clear line when it cannot.
+    static void Start(Options options);
+    /// Runs one frame that took so many real seconds.
+    static void RunFrame(double realSeconds);
+    /// Destroys every scene, saves the settings and closes the content.
+    static void Stop();
+
+    /// Tells every component on an active node; losing focus also saves the settings.
+    static void SetFocus(bool focused);
+
+    static const std::filesystem::path& PersistentDataPath();
+    static const std::filesystem::path& StreamingAssetsPath();
+    static engine::Platform Platform() { return engine::Platform::Linux; }
+    /// The window stands for a phone.
+    static bool IsMobilePlatform() { return true; }
+    static std::string Version();
+    static bool IsInternetReachable();
+    /// Nothing uses the network: the address is logged.
+    static void OpenURL(std::string_view address);
+
+    /// What the game asks for. The window presents at most 60 frames a second whatever these say.
+    static inline int TargetFrameRate = -1;
+    static inline int VSyncCount = 1;
+};
+
+}  // namespace engine

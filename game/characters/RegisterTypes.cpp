@@ -1,0 +1,12 @@
+#include "game/characters/RegisterTypes.h"
+
+#include "engine/types/Type.h"
+
+namespace game {
+
+void RegisterCharacterTypes() {
+    using engine::Types;
+
+}
+
+}  // namespace game

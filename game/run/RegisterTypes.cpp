@@ -1,0 +1,12 @@
+#include "game/run/RegisterTypes.h"
+
+#include "engine/types/Type.h"
+
+namespace game {
+
+void RegisterRunTypes() {
+    using engine::Types;
+
+}
+
+}  // namespace game

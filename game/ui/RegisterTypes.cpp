@@ -1,0 +1,12 @@
+#include "game/ui/RegisterTypes.h"
+
+#include "engine/types/Type.h"
+
+namespace game {
+
+void RegisterUITypes() {
+    using engine::Types;
+
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace meta {
+
+/// Makes the account, the catalogue and the menu known to content.
+void RegisterTypes();
+
+}  // namespace meta

@@ -1,0 +1,12 @@
+#include "toolkit/RegisterTypes.h"
+
+#include "engine/types/Type.h"
+
+namespace toolkit {
+
+void RegisterTypes() {
+    using engine::Types;
+
+}
+
+}  // namespace toolkit
