@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+/// The air of the world. The ambient colours are what the shaded side of things is lit by, so they colour the shade.
+struct RenderSettings {
+    static inline Color AmbientSkyColor{0.70f, 0.74f, 0.88f};
+    static inline Color AmbientEquatorColor{0.62f, 0.62f, 0.80f};
+    static inline Color AmbientGroundColor{0.54f, 0.50f, 0.66f};
+
+    /// Linear, by distance in front of the camera.
+    static inline bool Fog = false;
+    static inline Color FogColor = Color::White;
+    static inline float FogStartDistance = 60, FogEndDistance = 100;
+};
+
+/// What the picture may cost.
+struct Quality {
+    /// 0 low, 1 medium, 2 high. Sets the switches below: smooth edges from medium, shadows at high.
+    static void SetLevel(int level);
+    static int Level() { return _level; }
+
+    static inline bool Shadows = false;
+    static inline bool SmoothEdges = true;
+
+private:
+    static inline int _level = 1;
+};
+
+}  // namespace engine
