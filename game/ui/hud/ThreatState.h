@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// How aware a monster is of its foes.
+enum class ThreatState { Safe, Alerted, Targeting };
+
+}  // namespace game
