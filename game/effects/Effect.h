@@ -32,6 +32,9 @@ public:
     virtual bool IsInstant() const { return false; }
     /// 0 or less leaves the duration to the `EffectInfo`.
     virtual float Duration() const { return -1; }
+    /// Whether it keeps a state for each target, and whether it ends its own stack. Both limit its use in a group.
+    virtual bool KeepsState() const { return false; }
+    virtual bool RemovesItself() const { return false; }
 
     /// An answer of 0 or less from either of these refuses the application. `damage` is 0 except after a hit.
     virtual float GetActualIntensity(GameCharacter& target, GameCharacter* source, int damage, float intensity);
