@@ -11,6 +11,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Not-a-number and the infinities carry meaning, and results must not depend on the processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# Clang 19 reports a deprecated call inside this standard library's own stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT VORBEX_DEVELOPMENT=$<BOOL:${VORBEX_DEVELOPMENT}>)
 include_directories(${PROJECT_SOURCE_DIR})
 
@@ -32,7 +34,7 @@ file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_precompile_headers(precompiled PRIVATE
     <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span>
-    <string> <unordered_map> <unordered_set> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <string> <unordered_map> <unordered_set> <utility> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 target_link_libraries(precompiled PRIVATE fmt::fmt)
 
 function(vorbex_sources result folder)

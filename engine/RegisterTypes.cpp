@@ -1,11 +1,13 @@
 #include "engine/RegisterTypes.h"
 
-#include "engine/types/Type.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/scene/ProjectNames.h"
 
 namespace engine {
 
 void RegisterTypes() {
-    // Keep these in groups, by folder.
+    Types::Add<AssetBundleManifest>();
+    Types::Add<ProjectNames>();
 }
 
 }  // namespace engine

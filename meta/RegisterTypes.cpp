@@ -4,9 +4,8 @@
 
 namespace meta {
 
-void RegisterTypes() {
-    using engine::Types;
+using engine::Types;
 
-}
+void RegisterTypes() {}
 
 }  // namespace meta

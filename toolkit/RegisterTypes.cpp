@@ -1,12 +1,14 @@
 #include "toolkit/RegisterTypes.h"
 
-#include "engine/types/Type.h"
+#include "toolkit/pool/PoolItemPreloader.h"
 
 namespace toolkit {
 
-void RegisterTypes() {
-    using engine::Types;
+using engine::Types;
 
+void RegisterTypes() {
+    Types::Add<PoolItem>();
+    Types::Add<PoolItemPreloader>();
 }
 
 }  // namespace toolkit

@@ -34,7 +34,7 @@ public:
     virtual std::string Bake() const { return {}; }
 
 private:
-    friend class Content;
+    friend struct Document;
 
     std::string _name;
     /// Null unless the asset is a file of its own.

@@ -18,7 +18,7 @@ enum class NodeChange { Transform, Layer, Parent };
 /// Constructors and destructors also run for templates, so they do nothing but set up and free members.
 class Component : public Object {
 public:
-    static void Describe(Type<Component>&) {}
+    static void Describe(Type<Component>& type);
 
     Node& GetNode() const { return *_node; }
     const TypeInfo& GetType() const { return *_type; }
@@ -104,7 +104,8 @@ private:
     Node* _node = nullptr;
     const TypeInfo* _type = nullptr;
     bool _enabled = true;
-    bool _created = false, _running = false, _started = false, _destroying = false, _watching = false;
+    bool _creating = false, _created = false, _running = false, _started = false, _destroying = false;
+    bool _watching = false;
     bool _hasFrameHook = true, _hasAfterFrameHook = true;
     bool _awaitsStart = false, _onFrameList = false, _onAfterFrameList = false;
 };

@@ -4,9 +4,8 @@
 
 namespace game {
 
-void RegisterCharacterTypes() {
-    using engine::Types;
+using engine::Types;
 
-}
+void RegisterCharacterTypes() {}
 
 }  // namespace game

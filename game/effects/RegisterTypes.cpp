@@ -4,9 +4,8 @@
 
 namespace game {
 
-void RegisterEffectTypes() {
-    using engine::Types;
+using engine::Types;
 
-}
+void RegisterEffectTypes() {}
 
 }  // namespace game

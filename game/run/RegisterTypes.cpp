@@ -4,9 +4,8 @@
 
 namespace game {
 
-void RegisterRunTypes() {
-    using engine::Types;
+using engine::Types;
 
-}
+void RegisterRunTypes() {}
 
 }  // namespace game

@@ -4,9 +4,8 @@
 
 namespace game {
 
-void RegisterUITypes() {
-    using engine::Types;
+using engine::Types;
 
-}
+void RegisterUITypes() {}
 
 }  // namespace game

@@ -1,0 +1,5 @@
+#include "app/RegisterTypes.h"
+
+int main() {
+    app::RegisterTypes();
+}

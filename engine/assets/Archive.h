@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "engine/assets/ContentSource.h"
+
+struct zip;
+
+namespace engine {
+
+/// Packed content: a zip file with "<id>.json" and "<id>.data" for each file, and an "index" of them.
+class Archive : public ContentSource {
+public:
+    /// What goes into an archive.
+    struct Contents {
+        struct File {
+            std::string Json;
+            std::optional<std::string> Data;
+        };
+        std::map<std::string, File> Files;
+        /// Second names for ids: resource paths, or a bundle's asset names.
+        std::map<std::string, std::string> Names;
+        std::vector<std::string> SceneIds;
+    };
+
+    static void Write(const std::filesystem::path& file, const Contents& contents);
+
+    /// Throws when the file is missing or damaged.
+    explicit Archive(const std::filesystem::path& file);
+
+    bool Has(std::string_view id) const override;
+    std::vector<std::string> Ids() const override { return _ids; }
+    Value ReadText(const std::string& id) const override;
+    std::optional<std::string> ReadData(const std::string& id) const override;
+    std::string FindAlias(std::string_view name) const override;
+    bool NeedsValidation() const override { return false; }
+
+    const std::map<std::string, std::string, std::less<>>& Names() const { return _names; }
+    const std::vector<std::string>& SceneIds() const { return _sceneIds; }
+    /// Reads every entry, and throws at the first that is damaged.
+    void Verify() const;
+
+private:
+    std::optional<std::string> ReadEntry(const std::string& name) const;
+
+    std::filesystem::path _file;
+    std::unique_ptr<zip, void (*)(zip*)> _zip;
+    /// Sorted.
+    std::vector<std::string> _ids;
+    std::map<std::string, std::string, std::less<>> _names;
+    std::vector<std::string> _sceneIds;
+};
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/assets/Content.h"
+
+#include <algorithm>
+
+#include "engine/assets/Archive.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Lifecycle.h"
+
+namespace engine {
+
+namespace {
+
+class MemorySource : public ContentSource {
+public:
+    bool Has(std::string_view id) const override { return Files.contains(id); }
+    std::vector<std::string> Ids() const override {
+        std::vector<std::string> ids;
+        for (const auto& [id, file] : Files) ids.push_back(id);
+        return ids;
+    }
+    Value ReadText(const std::string& id) const override { return Value::Parse(Files.at(id).Json); }
+    std::optional<std::string> ReadData(const std::string& id) const override {
+        const std::string& data = Files.at(id).Data;
+        return data.empty() ? std::nullopt : std::optional(data);
+    }
+
+    struct File {
+        std::string Json, Data;
+    };
+    std::map<std::string, File, std::less<>> Files;
+};
+
+struct Library {
+    MemorySource Memory;
+    std::unique_ptr<Archive> Resources;
+    /// The first that has a file wins.
+    std::vector<ContentSource*> Sources{&Memory};
+    std::map<std::string, Document, std::less<>> Documents;
+    std::vector<std::string> SceneIds;
+
+    int LoadDepth = 0;
+    /// What waits until files that refer to one another have all been read.
+    std::vector<std::function<void()>> AfterLoad, Validations;
+};
+
+Library& library = *new Library;
+
+void RunEach(const std::vector<std::function<void()>>& steps) {
+    for (const auto& step : steps) step();
+}
+
+template <class Step>
+std::function<void()> Reporting(const Reader& reader, Step step) {
+    return [reader = Reader(reader), step]() mutable {
+        try {
+            step(reader);
+        } catch (const std::exception& error) {
+            reader.Error(error.what());
+        }
+    };
+}
+
+}  // namespace
+
+Document* Document::Find(std::string_view id) {
+    if (const auto found = library.Documents.find(id); found != library.Documents.end()) return &found->second;
+    for (ContentSource* source : library.Sources) {
+        if (const std::string alias = source->FindAlias(id); !alias.empty()) return Find(alias);
+        if (!source->Has(id)) continue;
+
+        Document& document = library.Documents[std::string(id)];
+        document.Id = id;
+        document.Source = source;
+        document.IsMerging = true;
+        try {
+            document.Text = Value::Object(MergeBases(source->ReadText(document.Id)).AsObject());
+        } catch (const std::exception& error) {
+            Log::Error("{}: {}", document.File(), error.what());
+            document.IsBuilt = true;
+        }
+        document.IsMerging = false;
+        return &document;
+    }
+    return nullptr;
+}
+
+std::string Document::Name() const {
+    return Text.Get("name").IsString() ? Text.Get("name").AsString() : Id.substr(Id.rfind('/') + 1);
+}
+
+Object* Document::Follow(const std::string& id) const {
+    const Document* other = Find(id);
+    if (!other) throw ValueError("there is no file \"" + id + "\"" + Suggest(id, Content::List()));
+    if (other->IsAbstract() && !IsAbstract())
+        throw ValueError("\"" + id + "\" is abstract; name a file that extends it");
+    if (const std::string bundle = other->Source->BundleOf(id); !bundle.empty() && bundle != Source->BundleOf(Id)) {
+        throw ValueError("\"" + id + "\" lies in the bundle " + bundle + ", which may not be loaded; move it out");
+    }
+    return Content::FindObject(id);
+}
+
+Asset& Document::AddAsset(const TypeInfo& type, const Value& text, Reader& reader, bool isRoot) {
+    std::unique_ptr<Object> object(type.AsObject(type.Create()));
+    if (!dynamic_cast<Asset*>(object.get())) throw ValueError(type.Name + " is no asset; put it on a node instead");
+    Asset& asset = *Assets.emplace_back(static_cast<Asset*>(object.release()));
+    asset.SetName(text.Get("name").IsString() ? text.Get("name").AsString() : Name());
+
+    Value fields = text;
+    fields.Erase("name");
+    if (isRoot) {
+        Root = asset;
+        asset._document = this;
+        fields.Erase("resource");
+        fields.Erase("abstract");
+    }
+    reader.ReadFields(dynamic_cast<void*>(&asset), type, fields);
+    if (IsAbstract()) return asset;
+
+    library.AfterLoad.push_back(Reporting(reader, [&asset](Reader&) { asset.OnLoaded(); }));
+    if (Source->NeedsValidation()) {
+        library.Validations.push_back(Reporting(reader, [&asset](Reader& place) { asset.Validate(place); }));
+    }
+    return asset;
+}
+
+void Document::ValidateLater(const Component& component, const Reader& reader) const {
+    if (!Source->NeedsValidation()) return;
+    library.Validations.push_back(Reporting(reader, [&component](Reader& place) { component.Validate(place); }));
+}
+
+std::string Asset::Data() const {
+    std::optional<std::string> stored = _document ? _document->Source->ReadData(_document->Id) : std::nullopt;
+    return stored ? std::move(*stored) : Bake();
+}
+
+void Content::Open(const std::filesystem::path& folder) {
+    library.Resources = std::make_unique<Archive>(folder / "resources.zip");
+    library.SceneIds = library.Resources->SceneIds();
+    Mount(*library.Resources);
+}
+
+void Content::Close() {
+    AssetBundle::UnloadAll();
+    while (library.Sources.size() > 1) Unmount(*library.Sources.back());
+    Unmount(library.Memory);
+    Lifecycle::EndFrame();
+    library.Memory.Files.clear();
+    library.Sources = {&library.Memory};
+    library.Resources.reset();
+}
+
+void Content::Mount(ContentSource& source) {
+    library.Sources.push_back(&source);
+}
+
+void Content::Unmount(ContentSource& source) {
+    std::erase(library.Sources, &source);
+    for (auto& [id, document] : library.Documents) {
+        Node* root = document.Source == &source ? dynamic_cast<Node*>(document.Root.Get()) : nullptr;
+        if (root) root->DestroyNow();
+    }
+    std::erase_if(library.Documents, [&](const auto& entry) { return entry.second.Source == &source; });
+}
+
+Object* Content::FindObject(std::string_view id) {
+    Document* document = Document::Find(id);
+    if (!document) return nullptr;
+    if (!std::exchange(document->IsBuilt, true)) Build(*document);
+    return document->Root;
+}
+
+void Content::Build(Document& document) {
+    ++library.LoadDepth;
+    Reader reader(document, "", nullptr);
+    try {
+        if (!document.Text.Find("type")) {
+            TemplateBuilder::Build(document);
+        } else if (const TypeInfo* type = reader.ReadType(document.Text, TypeOf<Asset>())) {
+            document.AddAsset(*type, document.Text, reader, true);
+        }
+    } catch (const std::exception& error) {
+        reader.Error(error.what());
+    }
+    if (--library.LoadDepth > 0) return;
+
+    // Taken first, because these steps may load more files.
+    const auto validations = std::exchange(library.Validations, {});
+    RunEach(std::exchange(library.AfterLoad, {}));
+    RunEach(validations);
+}
+
+std::vector<std::string> Content::List(std::string_view prefix) {
+    std::set<std::string> ids;
+    for (const ContentSource* source : library.Sources) {
+        for (std::string& id : source->Ids()) {
+            if (id.starts_with(prefix)) ids.insert(std::move(id));
+        }
+    }
+    return {ids.begin(), ids.end()};
+}
+
+const Value* Content::Text(std::string_view id) {
+    const Document* document = Document::Find(id);
+    return document ? &document->Text : nullptr;
+}
+
+void Content::Define(std::string id, std::string_view json, std::string data) {
+    if (library.Documents.contains(id)) throw std::logic_error("\"" + id + "\" is loaded already");
+    library.Memory.Files[id] = {std::string(json), std::move(data)};
+    if (json.find("\"scene\"") == json.npos) return;
+    if (const Value scene = Value::Parse(json).Get("scene"); scene.IsInteger()) {
+        library.SceneIds.resize(std::max<std::size_t>(library.SceneIds.size(), scene.AsInt() + 1));
+        library.SceneIds[scene.AsInt()] = std::move(id);
+    }
+}
+
+void Content::AddShorthand(std::string name, Shorthand expand) {
+    TemplateBuilder::Shorthands()[std::move(name)] = expand;
+}
+
+const std::vector<std::string>& Content::SceneIds() {
+    return library.SceneIds;
+}
+
+void Content::ThrowMissing(std::string_view id, std::string_view type) {
+    throw std::runtime_error(fmt::format("The content has no {} at \"{}\"", type, id));
+}
+
+}  // namespace engine

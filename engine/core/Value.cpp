@@ -1,0 +1,150 @@
+#include "engine/core/Value.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+namespace {
+
+/// The double that prints with the same digits as the float: 0.1f becomes 0.1, not 0.10000000149.
+double Widen(float value) {
+    char text[32];
+    double wide = value;
+    if (std::isfinite(value)) std::from_chars(text, std::to_chars(text, std::end(text), value).ptr, wide);
+    return wide;
+}
+
+}  // namespace
+
+Value::Value() = default;
+Value::Value(bool value) : _data(value) {}
+Value::Value(int value) : _data(std::int64_t{value}) {}
+Value::Value(std::int64_t value) : _data(value) {}
+Value::Value(float value) : _data(Widen(value)) {}
+Value::Value(double value) : _data(value) {}
+Value::Value(const char* text) : _data(std::string(text)) {}
+Value::Value(std::string text) : _data(std::move(text)) {}
+Value::Value(List items) : _data(std::move(items)) {}
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+
+Value Value::Object(Members members) {
+    Value object;
+    object._data = std::move(members);
+    return object;
+}
+
+Value Value::Object() {
+    return Object({});
+}
+
+bool Value::IsNull() const {
+    return std::holds_alternative<std::monostate>(_data);
+}
+bool Value::IsBool() const {
+    return std::holds_alternative<bool>(_data);
+}
+bool Value::IsInteger() const {
+    return std::holds_alternative<std::int64_t>(_data);
+}
+bool Value::IsNumber() const {
+    return IsInteger() || std::holds_alternative<double>(_data);
+}
+bool Value::IsString() const {
+    return std::holds_alternative<std::string>(_data);
+}
+bool Value::IsList() const {
+    return std::holds_alternative<List>(_data);
+}
+bool Value::IsObject() const {
+    return std::holds_alternative<Members>(_data);
+}
+
+bool Value::AsBool() const {
+    if (!IsBool()) ThrowExpected("true or false");
+    return std::get<bool>(_data);
+}
+
+int Value::AsInt() const {
+    const std::int64_t wide = AsInt64();
+    if (wide != static_cast<int>(wide)) ThrowExpected("a whole number of 32 bits");
+    return static_cast<int>(wide);
+}
+
+std::int64_t Value::AsInt64() const {
+    if (IsInteger()) return std::get<std::int64_t>(_data);
+    const double* real = std::get_if<double>(&_data);
+    if (!real || *real != std::floor(*real) || std::abs(*real) > 9e18) ThrowExpected("a whole number");
+    return static_cast<std::int64_t>(*real);
+}
+
+float Value::AsFloat() const {
+    return static_cast<float>(AsDouble());
+}
+
+double Value::AsDouble() const {
+    if (IsInteger()) return static_cast<double>(std::get<std::int64_t>(_data));
+    if (IsNumber()) return std::get<double>(_data);
+    if (IsString() && AsString() == "NaN") return NaN;
+    if (IsString() && AsString() == "Infinity") return Infinity;
+    if (IsString() && AsString() == "-Infinity") return -Infinity;
+    ThrowExpected("a number");
+}
+
+const std::string& Value::AsString() const {
+    if (!IsString()) ThrowExpected("a text");
+    return std::get<std::string>(_data);
+}
+
+const Value::List& Value::AsList() const {
+    if (!IsList()) ThrowExpected("a list");
+    return std::get<List>(_data);
+}
+
+const Value::Members& Value::AsObject() const {
+    if (!IsObject()) ThrowExpected("an object");
+    return std::get<Members>(_data);
+}
+
+Value::List& Value::AsList() {
+    return const_cast<List&>(std::as_const(*this).AsList());
+}
+Value::Members& Value::AsObject() {
+    return const_cast<Members&>(std::as_const(*this).AsObject());
+}
+
+const Value* Value::Find(std::string_view name) const {
+    if (!IsObject()) return nullptr;
+    const auto found = std::ranges::find(AsObject(), name, &Member::Name);
+    return found == AsObject().end() ? nullptr : &found->Data;
+}
+
+const Value& Value::Get(std::string_view name) const {
+    static const Value nothing;
+    const Value* found = Find(name);
+    return found ? *found : nothing;
+}
+
+Value& Value::operator[](std::string_view name) {
+    if (IsNull()) _data = Members();
+    if (const Value* found = Find(name)) return const_cast<Value&>(*found);
+    return AsObject().emplace_back(Member{std::string(name), {}}).Data;
+}
+
+void Value::Erase(std::string_view name) {
+    if (IsObject()) std::erase_if(AsObject(), [&](const Member& member) { return member.Name == name; });
+}
+
+void Value::ThrowExpected(std::string_view kind) const {
+    constexpr std::size_t MostShown = 60;
+    throw ValueError("expected " + std::string(kind) + ", not " + ToJson().substr(0, MostShown));
+}
+
+}  // namespace engine

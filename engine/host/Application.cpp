@@ -1,0 +1,101 @@
+#include "engine/host/Application.h"
+
+#include <cstdlib>
+
+#include "engine/assets/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/host/Settings.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+
+namespace engine {
+
+namespace {
+
+Application::Options options;
+
+std::filesystem::path UserDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "vorbex";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/vorbex";
+    throw std::runtime_error("There is no home folder to save in; name one with --data-dir");
+}
+
+}  // namespace
+
+void Application::Start(Options chosen) {
+    options = std::move(chosen);
+    if (options.DataFolder.empty()) options.DataFolder = UserDataFolder();
+    if (options.ContentFolder.empty()) {
+        options.ContentFolder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "data";
+    }
+    Random() = RandomGenerator(options.Seed);
+    Content::Open(options.ContentFolder);
+    Settings::Open(options.DataFolder);
+}
+
+void Application::RunFrame(double realSeconds) {
+    Time::BeginFrame(realSeconds);
+    Lifecycle::RunStarts();
+
+    while (Time::NextPhysicsStep()) {
+        Routines::Run(Phase::Physics);
+        // physics: move, deliver contacts
+    }
+
+    // pointer events
+
+    Lifecycle::RunFrameHooks();
+    Routines::Run(Phase::Frame);
+    Routines::Run(Phase::Slow);
+
+    // tweens, then animators
+
+    Lifecycle::RunAfterFrameHooks();
+
+    // particles
+
+    // sound
+
+    // layout
+
+    // draw
+
+    Routines::RunEndOfFrame();
+    Lifecycle::EndFrame();
+    Scenes::AdvanceLoads();
+    Settings::EndFrame();
+}
+
+void Application::Stop() {
+    Scenes::UnloadEverything();
+    Routines::StopEverything();
+    Settings::Close();
+    Content::Close();
+}
+
+void Application::SetFocus(bool focused) {
+    for (Component* component : Scenes::FindComponents<Component>()) {
+        if (!component->IsDestroyed()) component->Guard("OnFocusChanged", [&] { component->OnFocusChanged(focused); });
+    }
+    if (!focused) Settings::Save();
+}
+
+const std::filesystem::path& Application::PersistentDataPath() {
+    return options.DataFolder;
+}
+const std::filesystem::path& Application::StreamingAssetsPath() {
+    return options.ContentFolder;
+}
+std::string Application::Version() {
+    return VORBEX_VERSION;
+}
+bool Application::IsInternetReachable() {
+    return !options.Offline;
+}
+void Application::OpenURL(std::string_view address) {
+    Log::Info("Open {}", address);
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/host/Settings.h"
+
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <utility>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/host/SettingsFile.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double RetryDelay = 1;
+
+int lockFile = -1;
+std::optional<SettingsFile> file;
+SettingsFile::Table table;
+SettingsFile::Changes unsaved;
+/// Set while writes fail.
+std::optional<double> nextTry;
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto found = table.find(key);
+    return found == table.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void Set(std::string_view key, SettingsFile::Setting value) {
+    const auto [entry, isNew] = table.try_emplace(std::string(key));
+    if (isNew || entry->second != value) unsaved[entry->first] = entry->second = std::move(value);
+}
+
+void Lock(const fs::path& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    lockFile = open((folder / "settings.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFile < 0) throw std::runtime_error("Cannot save in " + folder.string() + ": " + std::strerror(errno));
+    if (flock(lockFile, LOCK_EX | LOCK_NB) == 0) return;
+    close(std::exchange(lockFile, -1));
+    throw std::runtime_error("The game is already running on " + folder.string() + "; close it first");
+}
+
+void SetAside(const fs::path& path, const char* reason) {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", path.string(), number);
+    if (fs::exists(path.string() + "-wal")) fs::rename(path.string() + "-wal", aside + "-wal");
+    fs::remove(path.string() + "-shm");
+    fs::rename(path, aside);
+    Log::Error("The stored settings are damaged ({}); the file was set aside as {}", reason, aside);
+}
+
+/// Answers false when there is no such file, or when it was damaged and has been set aside.
+bool TryToOpen(const fs::path& path) {
+    if (!fs::exists(path)) return false;
+    try {
+        table = file.emplace(path).Read();
+        return true;
+    } catch (const SettingsFile::Damaged& damage) {
+        file.reset();
+        SetAside(path, damage.what());
+        return false;
+    }
+}
+
+/// The new file appears whole, so a launch that is killed here leaves nothing that looks damaged.
+void Rebuild(const fs::path& path, const fs::path& goodCopy) {
+    if (!TryToOpen(goodCopy)) file.emplace(":memory:").CreateTable();
+    fs::remove(path.string() + "-wal");
+    file->CopyTo(path);
+    table = file.emplace(path).Read();
+}
+
+}  // namespace
+
+bool Settings::HasKey(std::string_view key) {
+    return table.contains(key);
+}
+
+int Settings::GetInt(std::string_view key, int fallback) {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void Settings::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void Settings::SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
+
+void Settings::DeleteKey(std::string_view key) {
+    const std::string name(key);
+    if (table.erase(name)) unsaved[name].reset();
+}
+
+void Settings::DeleteAll() {
+    while (!table.empty()) DeleteKey(table.begin()->first);
+}
+
+void Settings::Save() {
+    if (!file || unsaved.empty()) return;
+    try {
+        file->Write(unsaved);
+        unsaved.clear();
+        nextTry.reset();
+    } catch (const std::exception& error) {
+        if (!nextTry) Log::Error("The settings could not be saved, and will be tried again. {}", error.what());
+        nextTry = Time::PreciseRealNow() + RetryDelay;
+    }
+}
+
+void Settings::Open(const fs::path& folder) {
+    Lock(folder);
+    const fs::path path = folder / "settings.db", goodCopy = folder / "settings.good.db";
+    if (!TryToOpen(path)) Rebuild(path, goodCopy);
+    file->CreateTable();
+    try {
+        file->CopyTo(goodCopy);
+    } catch (const std::exception& error) {
+        Log::Error("No fresh copy of the settings could be kept. {}", error.what());
+    }
+}
+
+void Settings::EndFrame() {
+    if (!nextTry || Time::PreciseRealNow() >= *nextTry) Save();
+}
+
+void Settings::Close() {
+    Save();
+    file.reset();
+    table.clear();
+    unsaved.clear();
+    nextTry.reset();
+    if (lockFile >= 0) close(std::exchange(lockFile, -1));
+}
+
+}  // namespace engine

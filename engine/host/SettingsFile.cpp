@@ -1,0 +1,100 @@
+#include "engine/host/SettingsFile.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+
+class SettingsFile::Statement {
+public:
+    Statement(const SettingsFile& file, const char* sql) : _file(file) {
+        Check(sqlite3_prepare_v2(file._database.get(), sql, -1, &_statement, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(_statement); }
+
+    Statement& Bind(const Setting& value) {
+        ++_bound;
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            Check(sqlite3_bind_text64(_statement, _bound, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+        } else {
+            Check(sqlite3_bind_int(_statement, _bound, std::get<int>(value)));
+        }
+        return *this;
+    }
+
+    /// Answers whether there is a row.
+    bool Step() { return Check(sqlite3_step(_statement)) == SQLITE_ROW; }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+        return text ? std::string(text, sqlite3_column_bytes(_statement, column)) : "";
+    }
+
+    Setting Column(int column) const {
+        if (sqlite3_column_type(_statement, column) == SQLITE_INTEGER) return sqlite3_column_int(_statement, column);
+        return Text(column);
+    }
+
+private:
+    int Check(int code) const {
+        if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
+        const std::string message = _file._path.string() + ": " + sqlite3_errmsg(_file._database.get());
+        // Our statements are fixed, so a plain error means that the table is gone.
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw Damaged(message);
+        throw std::runtime_error(message);
+    }
+
+    const SettingsFile& _file;
+    sqlite3_stmt* _statement = nullptr;
+    int _bound = 0;
+};
+
+SettingsFile::SettingsFile(const std::filesystem::path& path) : _path(path), _database(nullptr, sqlite3_close) {
+    sqlite3* database = nullptr;
+    const int code = sqlite3_open(path.c_str(), &database);
+    _database.reset(database);
+    if (code != SQLITE_OK) throw std::runtime_error(path.string() + ": " + sqlite3_errstr(code));
+}
+
+void SettingsFile::CreateTable() {
+    // With a write-ahead log a commit is atomic without waiting for the disk, so saving costs no frame.
+    Statement(*this, "PRAGMA journal_mode = WAL").Step();
+    Statement(*this, "PRAGMA synchronous = NORMAL").Step();
+    Statement(*this, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)").Step();
+}
+
+SettingsFile::Table SettingsFile::Read() {
+    Statement check(*this, "PRAGMA integrity_check");
+    if (!check.Step() || check.Text(0) != "ok") throw Damaged(_path.string() + ": " + check.Text(0));
+
+    Table table;
+    for (Statement rows(*this, "SELECT key, value FROM settings"); rows.Step();) table[rows.Text(0)] = rows.Column(1);
+    return table;
+}
+
+void SettingsFile::Write(const Changes& changes) {
+    try {
+        Statement(*this, "BEGIN IMMEDIATE").Step();
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                Statement(*this, "INSERT OR REPLACE INTO settings VALUES(?, ?)").Bind(key).Bind(*value).Step();
+            } else {
+                Statement(*this, "DELETE FROM settings WHERE key = ?").Bind(key).Step();
+            }
+        }
+        Statement(*this, "COMMIT").Step();
+    } catch (...) {
+        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SettingsFile::CopyTo(const std::filesystem::path& path) {
+    const std::string draft = path.string() + ".part";
+    std::filesystem::remove(draft);
+    std::filesystem::remove(draft + "-journal");
+    Statement(*this, "VACUUM INTO ?").Bind(draft).Step();
+    std::filesystem::rename(draft, path);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/Content.h"
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
+#include "engine/scene/Scenes.h"
+
+/// The real engine with the shipped content, a fresh data folder, a fixed seed and a simulated clock.
+/// A logged error that the test did not expect fails it. Each test needs a process of its own: run them through CTest.
+class EngineTest : public testing::Test {
+protected:
+    /// Where the calendar starts: noon on Monday, 2 March 2026, UTC.
+    static constexpr double StartOfCalendar = 1772452800;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    void SetFps(int fps) { _frameTime = 1.0 / fps; }
+    void RunFrames(int count = 1);
+    /// Real seconds, rounded up to whole frames.
+    void RunFor(double seconds);
+    /// Answers whether the condition came true within so many real seconds.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limit = 10);
+
+    /// Loads a template or asset from text, as content would give it.
+    template <class T = engine::Node>
+    T& Load(std::string_view json) {
+        return engine::Content::Load<T>(Define(json));
+    }
+    /// Loads a template from text and copies it into the scene.
+    template <class T = engine::Node>
+    T& Place(std::string_view json, const engine::Placement& placement = {}) {
+        T* found = engine::Content::Select<T>(&Load(json).Instantiate(placement));
+        if (!found) throw std::logic_error("The template's root carries no " + std::string(engine::TypeName<T>()));
+        return *found;
+    }
+    /// Adds a content file and answers its id.
+    std::string Define(std::string_view json);
+
+    /// At least one error with this in its text must be logged before the test ends. Call it before or after.
+    void ExpectError(std::string part) { _expectedErrors.push_back(std::move(part)); }
+    /// Whether any message so far has this in its text.
+    bool WasLogged(std::string_view part) const;
+
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
+
+    /// A fixture may change these before it calls `SetUp`.
+    engine::Application::Options Options{.Seed = 1};
+
+private:
+    std::filesystem::path _dataFolder;
+    double _frameTime = 1.0 / 60;
+    int _definedCount = 0;
+    std::vector<engine::LogMessage> _log;
+    std::vector<std::string> _expectedErrors;
+    engine::Subscription _listener = 0;
+};
