@@ -29,7 +29,7 @@ public:
     /// These two also answer for a disabled collider.
     Bounds WorldBounds() const;
     /// Appends the surface in world space, three corners to a triangle; `Cross(b - a, c - a)` points outward.
-    virtual void AppendTriangles(std::vector<Vec3>& corners) const;
+    void AppendTriangles(std::vector<Vec3>& corners) const;
 
     /// Sends the exits of everything that this shape touches, at once. What it still touches at the next step enters
     /// anew.
@@ -45,7 +45,7 @@ protected:
     void OnNodeChanged(NodeChange change) override;
     void OnFieldsAnimated() override { ShapeChanged(); }
 
-    virtual void ShapeChanged();
+    void ShapeChanged();
     template <class T>
     void Change(T& field, const T& value) {
         if (field == value) return;
@@ -54,13 +54,17 @@ protected:
     }
 
 private:
-    friend class CharacterMover;
     friend class RigidBody;
+
+    /// Enters the world anew, in the role that it has now.
+    void Place();
+    void Withdraw();
 
     Vec3 _center;
     bool _isTrigger = false;
 
-    /// Set while the collider is enabled and active.
+    bool _isPlaced = false;
+    /// Set while the collider is placed, unless it is the shape of a piece of debris.
     Proxy* _proxy = nullptr;
 };
 

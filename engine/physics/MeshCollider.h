@@ -18,7 +18,6 @@ public:
     bool IsConvex() const { return _convex; }
     void SetConvex(bool convex) { Change(_convex, convex); }
 
-    void AppendTriangles(std::vector<Vec3>& corners) const override;
     Convex WorldShape() const override;
     void Validate(Reader& reader) const override;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -23,9 +21,6 @@ public:
     };
 
     static void Describe(Type<RigidBody>& type);
-
-    RigidBody();
-    ~RigidBody() override;
 
     bool IsKinematic() const { return _isKinematic; }
     void SetIsKinematic(bool isKinematic);
@@ -49,11 +44,9 @@ public:
 
 private:
     friend class DebrisWorld;
-    struct Simulation;
 
     void OnEnable() override;
     void OnDisable() override;
-    void RefreshColliders();
 
     bool _isKinematic = false;
     bool _useGravity = true;
@@ -65,7 +58,6 @@ private:
     Vec3 _velocity, _angularVelocity;
     /// Something was set from outside since the last step.
     bool _touched = false;
-    std::unique_ptr<Simulation> _simulation;
 };
 
 constexpr RigidBody::ConstraintsType operator|(RigidBody::ConstraintsType a, RigidBody::ConstraintsType b) {
