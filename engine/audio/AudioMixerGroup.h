@@ -22,7 +22,7 @@ public:
 
     /// How many of its sounds are heard at once: a new one silences the oldest.
     int MaxVoices() const { return _maxVoices; }
-    /// The root mean square level that its sounds may reach together; beyond it, all are turned down.
+    /// The loudness in decibels that its sounds may reach together; beyond it, all are turned down.
     float Ceiling() const { return _ceiling; }
     /// Its loops are not heard while game time stands still.
     bool FollowsGameTime() const { return _followsGameTime; }
@@ -31,7 +31,7 @@ private:
     std::string _volumeName;
     float _volume = 0;
     int _maxVoices = 12;
-    float _ceiling = 1;
+    float _ceiling = 0;
     bool _followsGameTime = false;
 };
 
