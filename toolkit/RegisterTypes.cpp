@@ -1,6 +1,11 @@
 #include "toolkit/RegisterTypes.h"
 
 #include "toolkit/pool/PoolItemPreloader.h"
+#include "toolkit/audio/Audio.h"
+#include "toolkit/audio/AudioFromParticleCollision.h"
+#include "toolkit/audio/AudioPlayer.h"
+#include "toolkit/audio/AudioSourcePlus.h"
+#include "toolkit/physics/ConeCollider.h"
 
 namespace toolkit {
 
@@ -9,6 +14,12 @@ using engine::Types;
 void RegisterTypes() {
     Types::Add<PoolItem>();
     Types::Add<PoolItemPreloader>();
+
+    Types::Add<Audio>();
+    Types::Add<AudioFromParticleCollision>();
+    Types::Add<AudioPlayer>();
+    Types::Add<AudioSourcePlus>();
+    Types::Add<ConeCollider>();
 }
 
 }  // namespace toolkit

@@ -10,8 +10,7 @@ void AudioClip::Describe(Type<AudioClip>& type) {
 }
 
 std::vector<std::int16_t> AudioClip::Samples() const {
-    std::string bytes = Data();
-    if (bytes.empty()) bytes = Bake();
+    const std::string bytes = Data();
     std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
     if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     return samples;

@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "engine/assets/Content.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/host/Settings.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 
@@ -41,8 +43,9 @@ void Application::RunFrame(double realSeconds) {
 
     while (Time::NextPhysicsStep()) {
         Routines::Run(Phase::Physics);
-        // physics: move, deliver contacts
+        Physics::Step();
     }
+    Physics::MoveDebris(Time::Delta());
 
     // pointer events
 
@@ -56,7 +59,7 @@ void Application::RunFrame(double realSeconds) {
 
     // particles
 
-    // sound
+    AudioOutput::Update(Time::RealDelta());
 
     // layout
 
@@ -71,6 +74,7 @@ void Application::RunFrame(double realSeconds) {
 void Application::Stop() {
     Scenes::UnloadEverything();
     Routines::StopEverything();
+    AudioOutput::Close();
     Settings::Close();
     Content::Close();
 }

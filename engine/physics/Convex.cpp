@@ -66,7 +66,7 @@ Bounds Convex::BoundingBox() const {
         const Vec3 reach = glm::abs(Axes[0]) * Half.x + glm::abs(Axes[1]) * Half.y + glm::abs(Axes[2]) * Half.z;
         box = {-reach, reach};
     } else {
-        for (const Vec3 point : Points) box.Encapsulate(point);
+        for (const Vec3& point : Points) box.Encapsulate(point);
     }
     box = {box.Min + Center - Radius, box.Max + Center + Radius};
     const Vec3 size = box.Size();
@@ -90,7 +90,7 @@ void Convex::AppendTriangles(std::vector<Vec3>& corners) const {
         case KindType::Box: return AppendBox(*this, corners);
         case KindType::Hull: return AppendHull(*this, corners);
         case KindType::Triangles:
-            for (const Vec3 point : Points) corners.push_back(Center + point);
+            for (const Vec3& point : Points) corners.push_back(Center + point);
     }
 }
 

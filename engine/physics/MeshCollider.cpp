@@ -44,7 +44,7 @@ Convex MeshCollider::WorldShape() const {
     }
     // Triangles keep their exact corners, so that neighbouring meshes meet without a crack.
     if (isHull) {
-        for (const Vec3 point : _worldPoints) shape.Center += point / static_cast<float>(_worldPoints.size());
+        for (const Vec3& point : _worldPoints) shape.Center += point / static_cast<float>(_worldPoints.size());
         for (Vec3& point : _worldPoints) point -= shape.Center;
     }
     shape.Points = _worldPoints;

@@ -4,6 +4,14 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+/// A record inherits the "type" of the file that it names as its base.
+bool IsOrExtends(const TypeInfo& type, std::string_view name) {
+    return type.Name == name || (type.Base && IsOrExtends(*type.Base, name));
+}
+
+}  // namespace
 
 Reader::Place::Place(Reader& reader, std::string_view step) : _reader(reader), _length(reader._place.size()) {
     if (_length > 0 && !step.empty()) reader._place += '.';
@@ -40,7 +48,7 @@ void Reader::ReadFields(void* instance, const TypeInfo& type, const Value& value
         if (const FieldInfo* field = type.FindField(name)) {
             // Null takes back what a base said, which leaves the class's own default.
             if (!member.IsNull()) Read(name, field->In(instance), *field->Operations, member);
-        } else if (name != "type" || !member.IsString() || member.AsString() != type.Name) {
+        } else if (name != "type" || !member.IsString() || !IsOrExtends(type, member.AsString())) {
             std::vector<std::string> known;
             for (const FieldInfo& candidate : type.Fields) known.push_back(candidate.Name);
             Error(type.Name + " has no field \"" + name + "\"" + Suggest(name, known));

@@ -46,7 +46,7 @@ void ConeCollider::UpdateMeshCollider() {
     const int arcPoints = std::max(2, CeilToInt(_angle / DegreesPerArcPoint));
     const Quat turn = Euler(_direction == Direction::ZAxis ? 90 : 0, 0, _direction == Direction::XAxis ? 90 : 0);
     std::vector<Vec3> vertices;
-    for (const Vec3 apex : {Up * _height / 2.f, -Up * _height / 2.f}) {
+    for (const Vec3& apex : {Up * _height / 2.f, -Up * _height / 2.f}) {
         vertices.push_back(turn * apex + _center);
         for (int i = 0; i < arcPoints; ++i) {
             const float yaw = _angle / static_cast<float>(arcPoints - 1) * static_cast<float>(i) - _angle / 2;

@@ -179,7 +179,7 @@ Signal Tone::Play(float frequency, float held, std::uint64_t seed) const {
     const float ratio = frequency / OwnPitch();
     AddWave(signal, *this, {Wave, seed}, ratio * RatioOf(-Detune / 2), 1, Infinity, span);
     if (Detune != 0) AddWave(signal, *this, {Wave, seed + 1}, ratio * RatioOf(Detune / 2), 0.7f, Infinity, span);
-    for (const Vec3 partial : Partials) {
+    for (const Vec3& partial : Partials) {
         // The note's envelope does part of the work.
         const float decay = partial.z > 0 && partial.z < 1 ? Decay / (1 / partial.z - 1) : Infinity;
         AddWave(signal, *this, {WaveType::Sine, seed}, ratio * partial.x, partial.y, decay, span);

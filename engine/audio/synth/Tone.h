@@ -16,7 +16,8 @@ struct Glide {
 void ReadValue(Glide& field, const Value& value, Reader& reader);
 
 /// How one note sounds: a wave, through filters, under an envelope. The fields are explained in docs/content/sound.md.
-struct Tone {
+/// A tone in a file of its own is an instrument, which layers and tracks name as their "base".
+struct Tone : Asset {
     enum class WaveType { Sine, Triangle, Saw, Square, Pluck, Noise, Crackle };
 
     static void Describe(Type<Tone>& type);
@@ -46,12 +47,6 @@ struct Tone {
 
     float Attack = 0.003f, Decay = 0.2f, Sustain = 0, Release = 0.08f;
     float Level = 0;
-};
-
-/// A tone in a file of its own, for layers and tracks to use as their "base".
-class Instrument : public Asset, public Tone {
-public:
-    static void Describe(Type<Instrument>& type) { type.Base<Tone>(); }
 };
 
 }  // namespace engine::synth
