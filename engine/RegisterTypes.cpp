@@ -1,7 +1,6 @@
 #include "engine/RegisterTypes.h"
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/scene/ProjectNames.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSettings.h"
@@ -15,12 +14,30 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ProjectNames.h"
 
 namespace engine {
 
 void RegisterTypes() {
     Types::Add<AssetBundleManifest>();
     Types::Add<ProjectNames>();
+
+    Types::Add<Camera>();
+    Types::Add<Light>();
+    Types::Add<Material>();
+    Types::Add<MeshFilter>();
+    Types::Add<MeshRenderer>();
+    Types::Add<RenderTexture>();
+    Types::Add<Shader>();
+    Types::Add<Sprite>();
+    Types::Add<SpriteRenderer>();
+    Types::Add<Texture>();
 
     Types::Add<AudioMixer>();
     Types::Add<AudioMixerGroup>();

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/host/Settings.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 
@@ -63,7 +64,7 @@ void Application::RunFrame(double realSeconds) {
 
     // layout
 
-    // draw
+    Graphics::RunFrame();
 
     Routines::RunEndOfFrame();
     Lifecycle::EndFrame();

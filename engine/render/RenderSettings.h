@@ -24,6 +24,8 @@ struct Quality {
 
     static inline bool Shadows = false;
     static inline bool SmoothEdges = true;
+    /// Smooths by multisampling even on a software rasteriser, which otherwise gets a cheaper filter.
+    static inline bool AlwaysMultisample = false;
 
 private:
     static inline int _level = 1;

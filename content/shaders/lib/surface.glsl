@@ -1,0 +1,71 @@
+// A lit model. RIM adds what creatures have, SWAY the wind, TEXTURED "_MainTex", _ALPHABLEND_ON opacity.
+#pragma property _Color 1 1 1 1
+#include "shaders/lib/lighting"
+
+uniform vec4 _Color;
+varying vec4 v_Color;
+varying vec4 v_Normal;  // And the gloss.
+varying float v_Glow;
+#ifdef TEXTURED
+uniform sampler2D _MainTex;
+varying vec2 v_UV;
+#endif
+
+#ifdef VERTEX
+uniform float _Bending;
+
+void main() {
+    vec3 position = WorldPosition();
+    vec3 normal = WorldNormal();
+#ifdef SWAY
+    float gust = sin(u_Time * 1.7 + position.x * 0.8 + position.z * 0.5) + 0.4 * sin(u_Time * 3.1 + position.z * 1.7);
+    position.xz += vec2(gust * 0.09 + _Bending * 2.0, gust * 0.03) * a_Extra.z;
+#endif
+    PrepareLight(position, normal);
+    v_Color = a_Color * _Color;
+    v_Normal = vec4(normal, a_Extra.x);
+    v_Glow = a_Extra.y;
+#ifdef TEXTURED
+    v_UV = a_UV;
+#endif
+    gl_Position = ToClip(position);
+}
+#else
+uniform vec4 _OverlayColor;
+uniform vec4 _RimColor;
+uniform float _RimFade;
+uniform float _Grayscale;
+
+void main() {
+    vec3 normal = normalize(v_Normal.xyz);
+    vec4 paint = v_Color;
+#ifdef TEXTURED
+    paint *= texture(_MainTex, v_UV);
+#endif
+    float sunlit = Sunlit(normal);
+    // A little roundness inside the lit band, and shade that is richer than the colour rather than greyer.
+    vec3 color = paint.rgb * Light(sunlit * (0.76 + 0.28 * dot(normal, u_ToSun.xyz)));
+    color *= mix(0.8 + 0.2 * paint.rgb, vec3(1.0), sunlit);
+
+    float glint = clamp((dot(normal, u_Halfway.xyz) - 0.955) * 70.0, 0.0, 1.0) * v_Normal.w * sunlit;
+    color += (1.0 - color) * u_SunColor.rgb * glint * 0.85;
+#ifdef RIM
+    // The rim lights the edge that is turned to the sky; the other edge darkens, which draws the outline.
+    float edge = 1.0 - dot(normal, u_ToEye.xyz);
+    float skyward = clamp(dot(normal, u_RimSide.xyz) * 2.0 + 0.3, 0.0, 1.0);
+    float rim = clamp((edge - 0.56) / _RimFade, 0.0, 1.0);
+    color *= 1.0 - 0.36 * rim * (1.0 - skyward);
+    color = mix(color, _RimColor.rgb, rim * _RimColor.a * mix(_RimColor.a * _RimColor.a, 1.0, skyward));
+#endif
+    color = mix(color, paint.rgb * 1.1, v_Glow);
+#ifdef RIM
+    color = mix(color, vec3(dot(color, vec3(0.3, 0.59, 0.11))), _Grayscale);
+    color = mix(color, _OverlayColor.rgb, _OverlayColor.a);
+#endif
+#ifdef _ALPHABLEND_ON
+    o_Color = vec4(Fogged(color), paint.a + glint * paint.a);
+#else
+    o_Color = vec4(Fogged(color), 1.0);
+#endif
+}
+#endif

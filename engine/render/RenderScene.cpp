@@ -1,0 +1,75 @@
+#include "engine/render/RenderScene.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Frustum::Frustum(const Mat4& viewProjection) {
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int axis = 0; axis < 3; ++axis) {
+        _planes[axis * 2] = rows[3] + rows[axis];
+        _planes[axis * 2 + 1] = rows[3] - rows[axis];
+    }
+}
+
+bool Frustum::Touches(const Bounds& box) const {
+    const Vec3 center = box.Center(), extents = box.Extents();
+    return std::ranges::all_of(_planes, [&](const Vec4& plane) {
+        return Dot(Vec3(plane), center) + plane.w + Dot(glm::abs(Vec3(plane)), extents) >= 0;
+    });
+}
+
+RenderScene& RenderScene::Get() {
+    static RenderScene& scene = *new RenderScene;  // Never freed: components leave it during shutdown too.
+    return scene;
+}
+
+void RenderScene::Add(Renderer& renderer) {
+    if (renderer._sceneIndex >= 0) return;
+    renderer._sceneIndex = static_cast<int>(_renderers.size());
+    _renderers.push_back(&renderer);
+}
+
+void RenderScene::Remove(Renderer& renderer) {
+    if (renderer._sceneIndex >= 0) _renderers[std::exchange(renderer._sceneIndex, -1)] = nullptr;
+}
+
+void RenderScene::Cull() {
+    _ordered = Cameras;
+    std::ranges::sort(_ordered, {}, [](const Camera* camera) {
+        return std::tuple(!camera->TargetTexture, camera->Depth, camera->GetInstanceID());
+    });
+    _views.resize(_ordered.size());
+    _frustums.clear();
+    for (std::size_t i = 0; i < _views.size(); ++i) {
+        _views[i].Eye = _ordered[i];
+        _views[i].Seen.clear();
+        _frustums.emplace_back(_ordered[i]->ProjectionMatrix() * _ordered[i]->ViewMatrix());
+    }
+
+    std::erase(_renderers, nullptr);
+    _changes.clear();
+    int index = 0;
+    for (Renderer* renderer : _renderers) {
+        renderer->_sceneIndex = index++;
+        const Bounds bounds = _views.empty() ? Bounds() : renderer->GetBounds();
+        bool visible = false;
+        for (std::size_t i = 0; i < _views.size(); ++i) {
+            if (!_views[i].Eye->CullingMask.Has(renderer->GetNode().Layer()) || !_frustums[i].Touches(bounds)) continue;
+            _views[i].Seen.push_back(renderer);
+            visible = true;
+        }
+        if (visible != renderer->_visible) _changes.emplace_back(renderer, visible);
+    }
+}
+
+void RenderScene::SendVisibilityNotices() {
+    for (std::size_t i = 0; i < _changes.size(); ++i) {
+        const auto [renderer, visible] = _changes[i];
+        if (renderer->_sceneIndex >= 0) renderer->SetVisible(visible);
+    }
+    _changes.clear();
+}
+
+}  // namespace engine

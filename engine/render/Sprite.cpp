@@ -1,0 +1,126 @@
+#include "engine/render/Sprite.h"
+
+#include <sstream>
+
+namespace engine {
+namespace {
+
+constexpr int LargestSide = 2048;
+
+/// The attributes of an SVG's outermost element.
+class SvgRoot {
+public:
+    explicit SvgRoot(const std::string& svg) {
+        const std::size_t start = svg.find("<svg");
+        if (start != svg.npos) _tag = svg.substr(start, svg.find('>', start) - start);
+        std::ranges::replace_if(_tag, [](char c) { return c == '\n' || c == '\t'; }, ' ');
+        std::ranges::replace(_tag, '\'', '"');
+    }
+
+    std::string Text(const std::string& name) const {
+        const std::string opening = " " + name + "=\"";
+        const std::size_t start = _tag.find(opening);
+        if (start == _tag.npos) return {};
+        const std::size_t first = start + opening.size();
+        return _tag.substr(first, _tag.find('"', first) - first);
+    }
+
+    /// One number stands for all four.
+    Vec4 Numbers(const std::string& name, Vec4 otherwise) const {
+        std::istringstream words(Text(name));
+        float number = 0;
+        for (int i = 0; i < 4 && words >> number; ++i) {
+            if (i == 0) otherwise = Vec4(number);
+            otherwise[i] = number;
+        }
+        return otherwise;
+    }
+
+    Vec2 Size() const {
+        const Vec4 box = Numbers("viewBox", Vec4());
+        return {Numbers("width", Vec4(box.z)).x, Numbers("height", Vec4(box.w)).x};
+    }
+
+private:
+    std::string _tag;
+};
+
+}  // namespace
+
+void Sprite::Describe(Type<Sprite>& type) {
+    type.ImportsFiles(".svg");
+    type.Field("texture", &Sprite::_texture);
+    type.Field("rect", &Sprite::_rect);
+    type.Field("border", &Sprite::_border);
+    type.Field("pivot", &Sprite::_pivot);
+    type.Field("pixelsPerUnit", &Sprite::_pixelsPerUnit).Above(0);
+}
+
+Sprite::Sprite(Texture& texture, Rect rect, Vec2 pivot, float pixelsPerUnit)
+    : _texture(texture), _rect(rect), _pivot(pivot), _pixelsPerUnit(pixelsPerUnit) {}
+
+Texture& Sprite::GetTexture() {
+    return _texture ? *_texture : *this;
+}
+
+Rect Sprite::UVs() const {
+    if (!_texture) return {0, 0, 1, 1};
+    const Vec2 size(_texture->Width(), _texture->Height());
+    return Rect::FromMinMax(Measured()._rect.Min() / size, _rect.Max() / size);
+}
+
+Vec2 Sprite::Size() const {
+    return Measured()._rect.Size();
+}
+
+Vec4 Sprite::Border() const {
+    return Measured()._border;
+}
+
+Vec2 Sprite::Pivot() const {
+    return Measured()._pivot;
+}
+
+float Sprite::PixelsPerUnit() const {
+    return Measured()._pixelsPerUnit;
+}
+
+void Sprite::Validate(Reader& reader) const {
+    if (!_texture.IsEmpty()) return;
+    const std::string svg = Data();
+    if (!(Size().x > 0 && Size().y > 0)) reader.Error("the <svg> element needs a width and a height");
+    if (std::max(Width(), Height()) > LargestSide) reader.Error("it is larger than 2048 pixels; lower its data-detail");
+    for (const std::string element : {"<text", "<filter", "<use", "<mask", "<clipPath", "<pattern"}) {
+        if (svg.find(element) != svg.npos) reader.Warning(element + "> is not drawn; use paths and gradients");
+    }
+}
+
+const Sprite& Sprite::Measured() const {
+    if (!_measured) const_cast<Sprite*>(this)->Measure();
+    return *this;
+}
+
+void Sprite::Measure() {
+    if (std::exchange(_measured, true)) return;
+    if (!_texture.IsEmpty()) {
+        if (_texture && _rect.width == 0) _rect = Rect::FromMinMax({}, Vec2(_texture->Width(), _texture->Height()));
+        return;
+    }
+    const SvgRoot root(Data());
+    _rect = Rect::FromMinMax({}, root.Size());
+    _border = root.Numbers("data-border", Vec4());
+    _pivot = Vec2(root.Numbers("data-pivot", Vec4(0.5f)));
+    _pixelsPerUnit = root.Numbers("data-ppu", Vec4(DefaultPixelsPerUnit)).x;
+    const float detail = root.Numbers("data-detail", Vec4(1)).x;
+    _width = std::max(RoundToInt(_rect.width * detail), 1);
+    _height = std::max(RoundToInt(_rect.height * detail), 1);
+    Filter = root.Text("data-filter") == "smooth" ? TextureFilter::Smooth : TextureFilter::Mipmapped;
+    Wrap = root.Text("data-wrap") == "repeat" ? TextureWrap::Repeat : TextureWrap::Clamp;
+}
+
+Bitmap Sprite::MakePixels() const {
+    const std::string svg = _texture.IsEmpty() ? Data() : std::string();
+    return svg.empty() ? Texture::MakePixels() : Bitmap::FromSvg(svg, _width, _height);
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <list>
+
+#include "engine/render/Shader.h"
+#include "engine/render/device/GpuResource.h"
+
+namespace engine {
+
+/// The matrices of one draw: the bones of one mesh, or the places of so many copies.
+inline constexpr int MaxMatrices = 64;
+inline constexpr int MaxLamps = 4;
+
+/// What every shader knows of the view being drawn. It mirrors the block in the shaders' prelude.
+struct FrameUniforms {
+    Mat4 ViewProjection{1}, ShadowMatrix{1};
+    Vec4 Eye, ToEye{0, 0, -1, 0}, RimSide{0, 1, 0, 0};
+    Vec4 ToSun{0, 1, 0, 0}, Halfway{0, 1, 0, 0};
+    Color SunColor, AmbientSky, AmbientEquator, AmbientGround, FogColor;
+    /// The place and the range.
+    Vec4 LampPlaces[MaxLamps];
+    Color LampColors[MaxLamps];
+    Vec2 TargetSize{1};
+    float FogStart = 0, FogDensity = 0;
+    float Time = 0, LampCount = 0, CookieScale = 0, Padding = 0;
+};
+
+/// What the renderer adds to a material's keywords.
+struct ProgramFeatures {
+    bool operator==(const ProgramFeatures&) const = default;
+
+    bool IsMesh = false, Shadows = false, Cookie = false, DepthOnly = false;
+};
+
+/// A shader compiled for one set of keywords and features.
+struct Program : GpuResource {
+    /// The texture units that the renderer's own samplers use; properties take those after.
+    enum Unit { ShadowUnit, CookieUnit, BackdropUnit, FirstPropertyUnit };
+    struct Uniform {
+        PropertyId Id;
+        int Location = 0;
+        unsigned Type = 0;
+    };
+
+    /// Logs an error, and leaves `Name` 0, when the shader does not compile.
+    Program(const Shader& shader, std::vector<std::string> keywords, ProgramFeatures features);
+    ~Program();
+
+    const std::vector<std::string> Keywords;
+    const ProgramFeatures Features;
+    unsigned Name = 0;
+    std::vector<Uniform> Properties;
+    int MatricesLocation = -1, TexelSizeLocation = -1;
+    bool ReadsBackdrop = false;
+
+private:
+    void FindUniforms();
+};
+
+/// The programs of one shader.
+struct ShaderPrograms {
+    const Program& Get(const Shader& shader, const std::vector<std::string>& keywords, ProgramFeatures features);
+
+private:
+    std::list<Program> _programs;
+};
+
+}  // namespace engine
