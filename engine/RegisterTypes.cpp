@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/synth/Sound.h"
 #include "engine/audio/synth/Tune.h"
+#include "engine/host/adverts/PlaceholderAdvert.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterMover.h"
@@ -54,6 +55,7 @@ void RegisterTypes() {
     Types::Add<PhysicsSettings>();
     Types::Add<RigidBody>();
     Types::Add<SphereCollider>();
+    Types::Add<PlaceholderAdvert>();
 }
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #include "toolkit/RegisterTypes.h"
 
-#include "toolkit/pool/PoolItemPreloader.h"
 #include "toolkit/audio/Audio.h"
 #include "toolkit/audio/AudioFromParticleCollision.h"
 #include "toolkit/audio/AudioPlayer.h"
 #include "toolkit/audio/AudioSourcePlus.h"
+#include "toolkit/logging/FileLogger.h"
 #include "toolkit/physics/ConeCollider.h"
+#include "toolkit/pool/PoolItemPreloader.h"
 
 namespace toolkit {
 
@@ -20,6 +21,7 @@ void RegisterTypes() {
     Types::Add<AudioPlayer>();
     Types::Add<AudioSourcePlus>();
     Types::Add<ConeCollider>();
+    Types::Add<FileLogger>();
 }
 
 }  // namespace toolkit

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "toolkit/services/Singleton.h"
+
+namespace toolkit {
+
+/// Appends every log message to a text file and an HTML table in the data folder. Nothing limits their size.
+///
+/// The editor's pair of files can be opened and deleted, but only the player's is written: the game always plays.
+class FileLogger : public Singleton<FileLogger> {
+public:
+    static constexpr const char* PlayerLogsName = "/Player.log";
+    static constexpr const char* EditorLogsName = "/Editor.log";
+    static constexpr const char* PlayerHtmlLogsName = "/Player.html";
+    static constexpr const char* EditorHtmlLogsName = "/Editor.html";
+
+    static void Describe(engine::Type<FileLogger>& type);
+
+    static std::string PlayerLogsPath() { return InDataFolder(PlayerLogsName); }
+    static std::string EditorLogsPath() { return InDataFolder(EditorLogsName); }
+    static std::string PlayerHtmlLogsPath() { return InDataFolder(PlayerHtmlLogsName); }
+    static std::string EditorHtmlLogsPath() { return InDataFolder(EditorHtmlLogsName); }
+    static std::string LogsPath() { return PlayerLogsPath(); }
+    static std::string HtmlLogsPath() { return PlayerHtmlLogsPath(); }
+
+    /// Each answers whether there was such a file.
+    static bool OpenLogs(const std::string& path);
+    static bool OpenPlayerLogs() { return OpenLogs(PlayerLogsPath()); }
+    static bool OpenPlayerHtmlLogs() { return OpenLogs(PlayerHtmlLogsPath()); }
+    static bool OpenEditorLogs() { return OpenLogs(EditorLogsPath()); }
+    static bool OpenEditorHtmlLogs() { return OpenLogs(EditorHtmlLogsPath()); }
+    static bool DeleteLogs(const std::string& path);
+    static bool DeletePlayerLogs();
+    static bool DeleteEditorLogs();
+
+    /// Logs two messages of every kind.
+    void TestLog();
+
+private:
+    static std::string InDataFolder(const char* name);
+
+    bool UseDontDestroyOnLoad() const override { return true; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLogMessageReceived(const engine::LogMessage& message);
+};
+
+}  // namespace toolkit
