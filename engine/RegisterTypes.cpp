@@ -1,5 +1,9 @@
 #include "engine/RegisterTypes.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/TailAnimator.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
@@ -8,6 +12,9 @@
 #include "engine/audio/synth/Sound.h"
 #include "engine/audio/synth/Tune.h"
 #include "engine/host/adverts/PlaceholderAdvert.h"
+#include "engine/particles/LineRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/TrailRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterMover.h"
@@ -39,6 +46,16 @@ void RegisterTypes() {
     Types::Add<Sprite>();
     Types::Add<SpriteRenderer>();
     Types::Add<Texture>();
+
+    Types::Add<Animation>();
+    Types::Add<AnimationClip>();
+    Types::Add<Animator>();
+    Types::Add<AnimatorController>();
+    Types::Add<TailAnimator>();
+
+    Types::Add<LineRenderer>();
+    Types::Add<ParticleSystem>();
+    Types::Add<TrailRenderer>();
 
     Types::Add<AudioMixer>();
     Types::Add<AudioMixerGroup>();

@@ -7,6 +7,25 @@
 #include "toolkit/logging/FileLogger.h"
 #include "toolkit/physics/ConeCollider.h"
 #include "toolkit/pool/PoolItemPreloader.h"
+#include "toolkit/visuals/AnimationEventUtils.h"
+#include "toolkit/visuals/AutoClearTrail.h"
+#include "toolkit/visuals/AutoRotate.h"
+#include "toolkit/visuals/Billboard.h"
+#include "toolkit/visuals/CameraDepth.h"
+#include "toolkit/visuals/ColorGrading.h"
+#include "toolkit/visuals/ColorOverTime.h"
+#include "toolkit/visuals/DeactivateObject.h"
+#include "toolkit/visuals/DelayActivation.h"
+#include "toolkit/visuals/EnableListener.h"
+#include "toolkit/visuals/EnableWhenVisible.h"
+#include "toolkit/visuals/MaterialPropertyAnimator.h"
+#include "toolkit/visuals/SelfRotate.h"
+#include "toolkit/visuals/SetDisableStateMachine.h"
+#include "toolkit/visuals/SetInactiveStateMachine.h"
+#include "toolkit/visuals/ShaderFloatPropertySetter.h"
+#include "toolkit/visuals/SizeOverTime.h"
+#include "toolkit/visuals/SpriteOpacityOverTime.h"
+#include "toolkit/visuals/TriggerListener.h"
 
 namespace toolkit {
 
@@ -15,6 +34,26 @@ using engine::Types;
 void RegisterTypes() {
     Types::Add<PoolItem>();
     Types::Add<PoolItemPreloader>();
+
+    Types::Add<AnimationEventUtils>();
+    Types::Add<AutoClearTrail>();
+    Types::Add<AutoRotate>();
+    Types::Add<Billboard>();
+    Types::Add<CameraDepth>();
+    Types::Add<ColorGrading>();
+    Types::Add<ColorOverTime>();
+    Types::Add<DeactivateObject>();
+    Types::Add<DelayActivation>();
+    Types::Add<EnableListener>();
+    Types::Add<EnableWhenVisible>();
+    Types::Add<MaterialPropertyAnimator>();
+    Types::Add<SelfRotate>();
+    Types::Add<SetDisableStateMachine>();
+    Types::Add<SetInactiveStateMachine>();
+    Types::Add<ShaderFloatPropertySetter>();
+    Types::Add<SizeOverTime>();
+    Types::Add<SpriteOpacityOverTime>();
+    Types::Add<TriggerListener>();
 
     Types::Add<Audio>();
     Types::Add<AudioFromParticleCollision>();

@@ -39,6 +39,7 @@ private:
     bool _randomStart = false;
 
     std::unique_ptr<Pose> _pose;
+    std::vector<float> _offsets;
     float _time = 0;
     bool _isPlaying = false, _isFresh = false;
 };

@@ -8,6 +8,7 @@
 namespace engine {
 
 class AnimatorController;
+class StateMachine;
 
 /// The hash that stands for the name of a state, tag or parameter. The empty name is 0.
 constexpr int StringToHash(std::string_view name) {
@@ -38,8 +39,6 @@ public:
     static constexpr int AnyLayer = -1;
 
     static void Describe(Type<Animator>& type);
-    Animator();
-    ~Animator() override;
 
     AnimatorController* Controller() const;
     /// Also rebinds.
@@ -71,6 +70,10 @@ public:
         return nullptr;
     }
 
+    /// For the `Validate` of a component that counts on these: each one that the controller lacks is a complaint.
+    void Require(Reader& reader, std::initializer_list<std::string_view> states,
+                 std::initializer_list<std::string_view> parameters = {}) const;
+
     /// Advances by hand; 0 applies what was just played or set.
     void Advance(float seconds);
     /// For the frame loop.
@@ -82,12 +85,10 @@ public:
     bool KeepsState = false;
 
 private:
-    class Machine;
-
     void OnEnable() override;
     void OnDisable() override;
     /// Made at first use; null without a controller.
-    Machine* GetMachine() const;
+    StateMachine* GetMachine() const;
     std::span<const std::unique_ptr<StateBehaviour>> Behaviours() const;
 
     // Content calls these by name.
@@ -95,7 +96,7 @@ private:
     void TriggerNamed(std::string_view parameter) { SetTrigger(parameter); }
 
     Ref<AnimatorController> _controller;
-    mutable std::shared_ptr<Machine> _machine;
+    mutable std::shared_ptr<StateMachine> _machine;
 };
 
 }  // namespace engine

@@ -2,11 +2,15 @@
 
 #include <cstdlib>
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/host/Settings.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Lifecycle.h"
@@ -54,11 +58,13 @@ void Application::RunFrame(double realSeconds) {
     Routines::Run(Phase::Frame);
     Routines::Run(Phase::Slow);
 
-    // tweens, then animators
+    Tween::UpdateAll();
+    Animator::UpdateAll();
+    Animation::UpdateAll();
 
     Lifecycle::RunAfterFrameHooks();
 
-    // particles
+    ParticleSystem::UpdateAll();
 
     AudioOutput::Update(Time::RealDelta());
 

@@ -40,7 +40,7 @@ public:
     void Clear(Reach reach = Reach::WithChildren);
     /// Makes so many particles now.
     void Emit(int count);
-    /// From `Play` until `Stop`, or the end of a duration that does not loop.
+    /// From `Play` until `Stop`, or, without `Loop`, until it has nothing more to emit.
     bool IsPlaying() const { return _isPlaying; }
     /// It is playing, or has particles.
     bool IsAlive(Reach reach = Reach::WithChildren) const;
@@ -118,17 +118,25 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     template <class Action>
-    void ForEach(Reach reach, Action action);
+    void ForEach(Reach reach, Action action) const;
+    // Content calls these by name.
+    void Replay();
+    void StopEmitting() { Stop(); }
+
+    /// Puts it on the update list; false on an inactive node.
+    bool Join();
     void Begin();
     void Leave();
     void Update();
     void Step(float seconds);
     void RunClock(float seconds);
+    bool HasMoreToEmit() const;
     void EmitBursts(float from, float to);
     /// `offset` moves the birthplace in the world.
     void Spawn(Vec3 offset);
     void Move(float seconds);
-    bool BounceOnGround(Particle& particle, float ground, float seconds) const;
+    /// Answers the squared speed of the impact, or 0.
+    float BounceOnGround(Particle& particle, const Mat4& toWorld, const Mat4& fromWorld) const;
 
     /// From simulation space into the world.
     Mat4 SpaceToWorld() const;

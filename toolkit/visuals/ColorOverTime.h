@@ -3,9 +3,8 @@
 #include "toolkit/visuals/OverTime.h"
 
 namespace engine {
-class Image;
+class Graphic;
 class SpriteRenderer;
-class Text;
 }  // namespace engine
 
 namespace toolkit {
@@ -22,8 +21,7 @@ private:
     void Apply(float phase) override;
 
     engine::Ref<engine::SpriteRenderer> _spriteRenderer;
-    engine::Ref<engine::Image> _image;
-    engine::Ref<engine::Text> _text;
+    engine::Ref<engine::Graphic> _graphic;
 };
 
 }  // namespace toolkit

@@ -6,8 +6,8 @@ namespace engine {
 class Canvas;
 class CanvasGroup;
 class Image;
+class Label;
 class RectTransform;
-class Text;
 }  // namespace engine
 
 namespace game {
@@ -63,7 +63,7 @@ private:
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::Image> _healthImage;
     engine::Ref<engine::RectTransform> _healthFade, _healthFill;
-    engine::Ref<engine::Text> _healthValueText, _nameText;
+    engine::Ref<engine::Label> _healthValueText, _nameText;
     engine::Ref<engine::RectTransform> _staminaFill, _staminaSeparator;
 
     std::vector<engine::Ref<engine::RectTransform>> _staminaFills, _staminaSeparators;

@@ -8,7 +8,7 @@
 namespace engine {
 class Canvas;
 class CanvasGroup;
-class Text;
+class Label;
 }  // namespace engine
 
 namespace toolkit {
@@ -66,7 +66,7 @@ private:
     static inline std::unordered_map<int, Stack> CurrentlyActivePopups;
     static inline int _sortingOrder = SortingOrderBase;
 
-    engine::Ref<engine::Text> _text;
+    engine::Ref<engine::Label> _text;
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::Animator> _animator;
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace toolkit {
+
+/// Keeps another component enabled only while a camera sees the renderer on this node.
+class EnableWhenVisible : public engine::Component {
+public:
+    static void Describe(engine::Type<EnableWhenVisible>& type) {
+        type.Field("_targetScript", &EnableWhenVisible::_targetScript).Required();
+    }
+
+private:
+    void OnVisibilityChanged(bool visible) override {
+        if (_targetScript) _targetScript->SetEnabled(visible);
+    }
+
+    engine::Ref<engine::Component> _targetScript;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/Material.h"
+
+namespace engine {
+class Image;
+}
+
+namespace toolkit {
+
+/// Gives the image a copy of its material, which the caller must keep. Null for no image, or one without a material.
+std::unique_ptr<engine::Material> GiveOwnMaterial(engine::Image* image);
+
+}  // namespace toolkit
