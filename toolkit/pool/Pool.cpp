@@ -97,6 +97,7 @@ void Pool::DestroyAllUnspawnedOriginals() {
 }
 
 Routine Pool::PurgeDestroyedOriginals() {
+    co_await EndOfFrame();
     co_await NextFrame();
     std::erase_if(_table, [](const auto& entry) {
         if (!entry.first) DestroyNodes(entry.second.Free);

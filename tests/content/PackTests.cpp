@@ -1,0 +1,48 @@
+#include <cstdlib>
+
+#include "engine/core/Files.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+using PackTest = EngineTest;
+
+TEST_F(PackTest, BadContentFailsWithFilePlaceAndRemedy) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const std::filesystem::path content = DataFolder() / "content", output = DataFolder() / "output";
+    const std::filesystem::path packer = std::filesystem::canonical("/proc/self/exe").replace_filename("vorbex-pack");
+    WriteFile(content / "good.json", R"({"PoolItem": {}})");
+    WriteFile(content / "packed/bundle.json", R"({"bundle": "packed"})");
+    WriteFile(content / "packed/item.json", R"({"base": "good"})");
+
+    for (const Case& c : {
+             Case{R"({"children": {"A": {"PoolItemPreloader": {"_itms": []}}}})",
+                  R"(A.PoolItemPreloader: PoolItemPreloader has no field "_itms" (did you mean "_items"?))"},
+             Case{R"({"PoolItemPreloader": {"_items": [{"Original": "goood"}]}})",
+                  R"(PoolItemPreloader._items.0.Original: there is no file "goood" (did you mean "good"?))"},
+             Case{R"({"PoolItemPreloader": {"_items": [{"Original": "@Lamp"}]}, "children": {"Lamb": {}}})",
+                  R"(PoolItemPreloader._items.0.Original: there is no node "@Lamp" (did you mean "Lamb"?))"},
+             Case{R"({"PoolItemPreloader": {"_items": [{"Original": "packed/item"}]}})",
+                  R"(PoolItemPreloader._items.0.Original: "packed/item" lies in the bundle packed)"},
+             Case{R"({"PoolItemPreloader": {"_items": [{"Count": 1}]}})",
+                  R"(PoolItemPreloader._items.0: Item needs "Original"; set it)"},
+             Case{R"({"children": {"A": {"base": "bad"}}})",
+                  R"(children.A.base: "bad" extends or contains itself; move)"},
+             Case{R"({"PoolItm": {}})", R"(PoolItm: there is no such type (did you mean "PoolItem"?))"},
+             Case{R"({"position": [1, 2]})", "position: expected a list of 3 numbers"},
+             Case{"{\n  \"active\": }", "parse error at line 2"},
+         }) {
+        WriteFile(content / "bad.json", c.text);
+        const std::string command =
+            fmt::format("'{}' --content '{}' 2> '{}'", packer.string(), content.string(), output.string());
+        EXPECT_NE(std::system(command.c_str()), 0);
+        EXPECT_THAT(ReadFile(output), testing::HasSubstr(std::string("content/bad.json: ") + c.expected));
+    }
+}
+
+}  // namespace

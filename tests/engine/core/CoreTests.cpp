@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Curve.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Value.h"
+
+using namespace engine;
+
+namespace {
+
+struct Listener : Object {
+    void Hear(std::string& log) {
+        log += Name;
+        if (Then) std::exchange(Then, nullptr)();
+    }
+
+    char Name = 'a';
+    std::function<void()> Then;
+};
+
+std::string Raised(const Event<std::string&>& event) {
+    std::string log;
+    event.Raise(log);
+    return log;
+}
+
+TEST(Event, WalksTheListAsItStoodAndSkipsDestroyedReceivers) {
+    Event<std::string&> event;
+    Listener a, b;
+    auto c = std::make_unique<Listener>();
+    b.Name = 'b';
+    for (Listener* listener : {&a, &b, c.get(), &a}) event.Add(listener, &Listener::Hear);
+    a.Then = [&] {
+        event.Remove(&a, &Listener::Hear);
+        event.Remove(&b, &Listener::Hear);
+        event.Remove(&b, &Listener::Hear);
+        c.reset();
+    };
+    EXPECT_EQ(Raised(event), "aba");
+    EXPECT_EQ(Raised(event), "a");
+}
+
+TEST(Event, AClosureMayRemoveItselfAndDestroyTheEvent) {
+    auto event = std::make_unique<Event<std::string&>>();
+    Subscription own = event->Add([&, text = std::string(40, 'x')](std::string& log) {
+        event->Remove(own);
+        event.reset();
+        log = text;
+    });
+    EXPECT_EQ(Raised(*event).size(), 40u);
+}
+
+TEST(Value, TextSurvivesARoundTripAndBadTextIsRefused) {
+    const char* text = R"({"z":1,"a":[0.1,2.0,-3,"Infinity","q\"\n"],"m":{"t":true,"n":null}})";
+    EXPECT_EQ(Value::Parse(text).ToJson(), text);
+    EXPECT_EQ(Value(0.1f).ToJson(), "0.1");
+    EXPECT_TRUE(std::isnan(Value::Parse(Value(NaN).ToJson()).AsFloat()));
+
+    for (const std::string& bad :
+         std::vector<std::string>{"", "{", R"({"a":1,"a":2})", "1 2", std::string(9999, '[')}) {
+        EXPECT_THROW(Value::Parse(bad), ValueError) << bad.substr(0, 20);
+    }
+    for (const char* notAnInt : {"1.5", "3000000000", "\"7\""})
+        EXPECT_THROW(Value::Parse(notAnInt).AsInt(), ValueError);
+}
+
+TEST(Math, WholeNumbersSaturateAndHalvesGoToEven) {
+    EXPECT_THAT(
+        (std::vector{ToInt(Infinity), ToInt(-1e30), ToInt(NaN), ToInt(-1.9), RoundToInt(2.5f), RoundToInt(3.5f)}),
+        testing::ElementsAre(INT_MAX, INT_MIN, 0, -1, 2, 4));
+}
+
+TEST(Math, RotationsAgreeOnTheAxesAndSurviveDegenerateInput) {
+    EXPECT_LT(Distance(Euler(0, 90, 0) * Forward, Right), 1e-5f);
+    EXPECT_LT(Distance(Euler(90, 0, 0) * Forward, -Up), 1e-5f);
+    EXPECT_NEAR(SignedAngle(Forward, Right, Up), 90, 1e-3f);
+    for (const Vec3& direction : {Vec3(1, 2, 3), Up, -Up, -Forward}) {
+        const Quat look = LookRotation(direction);
+        EXPECT_LT(Distance(look * Forward, Normalized(direction)), 1e-4f);
+        EXPECT_LT(Angle(Euler(EulerAngles(look)), look), 0.1f);
+    }
+    EXPECT_EQ(Normalized(Vec3()), Vec3());
+}
+
+TEST(Curve, HoldsItsEndsOrWraps) {
+    Curve curve = Curve::Linear(1, 10, 3, 20);
+    EXPECT_THAT((std::vector{curve.Evaluate(0), curve.Evaluate(1.5f), curve.Evaluate(9), curve.Evaluate(NaN)}),
+                testing::ElementsAre(10, 12.5f, 20, 10));
+    curve.Wrap = Curve::WrapType::Loop;
+    EXPECT_EQ(curve.Evaluate(3.5f), 12.5f);
+    EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), SmoothStep(0, 1, 0.25f));
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/host/Settings.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class SettingsTest : public EngineTest {
+protected:
+    void Relaunch() {
+        Settings::Close();
+        Settings::Open(DataFolder());
+    }
+    static std::string TextOfFrame(int frame) { return std::string(20000, 'a' + frame % 26); }
+};
+
+TEST_F(SettingsTest, ValuesComeBackAfterARelaunchAndASecondInstanceIsRefused) {
+    const std::string awkward("'); DROP TABLE settings;\0é", 27);
+    Settings::SetString("text", awkward);
+    Settings::SetString("digits", "12");
+    Settings::SetInt("gone", 1);
+    RunFrames();
+    Settings::DeleteKey("gone");
+    Relaunch();
+    EXPECT_EQ(Settings::GetString("text"), awkward);
+    EXPECT_EQ(Settings::GetInt("digits", -1), -1);
+    EXPECT_FALSE(Settings::HasKey("gone"));
+
+    EXPECT_THAT([&] { Settings::Open(DataFolder()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+}
+
+TEST_F(SettingsTest, AProcessKilledAtAnyMomentLeavesOneWholeFrame) {
+    int lastFrame = 0;
+    Settings::SetString("text", TextOfFrame(0));
+    for (int round = 0; round < 60 || (lastFrame == 0 && round < 2000); ++round) {
+        Settings::Close();
+        const pid_t child = fork();
+        if (child == 0) {
+            Settings::Open(DataFolder());
+            for (int frame = lastFrame + 1;; ++frame) {
+                Settings::SetInt("first", frame);
+                Settings::SetString("text", TextOfFrame(frame));
+                Settings::SetInt("last", frame);
+                Settings::EndFrame();
+            }
+        }
+        usleep(Random().Range(0, 40000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Settings::Open(DataFolder());
+        ASSERT_GE(Settings::GetInt("first"), lastFrame);
+        lastFrame = Settings::GetInt("first");
+        ASSERT_EQ(Settings::GetInt("last"), lastFrame);
+        ASSERT_EQ(Settings::GetString("text"), TextOfFrame(lastFrame));
+    }
+    EXPECT_GT(lastFrame, 0);
+}
+
+TEST_F(SettingsTest, ADamagedFileIsSetAsideAndTheGoodCopyTakesOver) {
+    Settings::SetInt("gold", 7);
+    Relaunch();
+    Settings::Close();
+    const std::string sound = ReadFile(DataFolder() / "settings.db");
+    ExpectError("set aside");
+
+    int number = 0;
+    for (const std::string& damaged : {std::string(5000, 'x'), sound.substr(0, sound.size() / 2), std::string()}) {
+        WriteFile(DataFolder() / "settings.db", damaged);
+        Settings::Open(DataFolder());
+        EXPECT_EQ(Settings::GetInt("gold"), 7);
+        EXPECT_EQ(ReadFile(DataFolder() / fmt::format("settings.db.damaged-{}", ++number)), damaged);
+        Settings::Close();
+    }
+}
+
+TEST_F(SettingsTest, AWriteThatFailsIsLoggedAndTriedAgain) {
+    rlimit normal;
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{1, normal.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    setrlimit(RLIMIT_FSIZE, &full);
+    Settings::SetInt("gold", 7);
+    RunFrames(3);
+    setrlimit(RLIMIT_FSIZE, &normal);
+    ExpectError("could not be saved");
+
+    Relaunch();
+    EXPECT_EQ(Settings::GetInt("gold"), 7);
+}
+
+}  // namespace
