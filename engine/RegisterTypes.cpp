@@ -15,6 +15,8 @@
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/OffMeshLink.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterMover.h"
@@ -26,6 +28,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QuadMesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ProjectNames.h"
@@ -73,6 +76,9 @@ void RegisterTypes() {
     Types::Add<RigidBody>();
     Types::Add<SphereCollider>();
     Types::Add<PlaceholderAdvert>();
+    Types::Add<NavObstacle>();
+    Types::Add<OffMeshLink>();
+    Types::Add<QuadMesh>();
 }
 
 }  // namespace engine

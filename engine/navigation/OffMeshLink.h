@@ -4,10 +4,14 @@
 
 namespace engine {
 
-/// Joins two points of the ground, at most 6 units apart, so that paths may cross what lies between them.
+/// Joins two points of the ground, at most `MaxLength` apart, so that paths may cross what lies between them.
 class OffMeshLink : public Component {
 public:
+    /// A link reaches no further than the next tile of the mesh.
+    static constexpr float MaxLength = 4;
+
     static void Describe(Type<OffMeshLink>& type);
+    void Validate(Reader& reader) const override;
 
     /// The enabled ones, oldest first.
     static std::span<OffMeshLink* const> All();

@@ -8,7 +8,7 @@
 
 namespace engine {
 class Collider;
-class MeshRenderer;
+class MeshFilter;
 }  // namespace engine
 
 namespace game {
@@ -106,13 +106,14 @@ private:
     void OnDestroy() override;
     void OnFrame() override;
 
+    engine::Bounds BuildBox() const;
     void BuildNavigation(MapInfo& info);
     void CollectSources(MapInfo& info);
     engine::Routine Depenetrate(engine::Ref<GameCharacter> character, engine::Vec3 target);
     void FadeToDarkening(float duration);
     engine::Routine FadeLight(float target);
 
-    engine::Ref<engine::MeshRenderer> _flightNavMeshFilter;
+    engine::Ref<engine::MeshFilter> _flightNavMeshFilter;
 
     /// By agent type: small, medium, large.
     std::array<QueryFilters, engine::NavSettings::AgentCount> _navMeshQueryFilters;

@@ -2,10 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/types/Type.h"
-
-namespace engine {
-class Material;
-}
+#include "toolkit/visuals/ColorGrading.h"
 
 namespace game {
 
@@ -30,6 +27,7 @@ struct MapAmbientFX {
     float FogStartDistance = 60;
     float FogEndDistance = 100;
     bool UsesColorGrading = false;
+    toolkit::ColorGrading::MainModule ColorGradingValue;
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace engine {
 class Light;
-class MeshRenderer;
+class MeshFilter;
 }  // namespace engine
 
 namespace game {
@@ -43,8 +43,8 @@ public:
 
     const std::vector<engine::Ref<engine::Node>>& NavMeshIgnoredTransforms() const { return _navMeshIgnoredTransforms; }
     /// A tagged node without a mesh leaves an empty entry in these two.
-    const std::vector<engine::Ref<engine::MeshRenderer>>& SlowGroundSources() const { return _slowGroundSources; }
-    const std::vector<engine::Ref<engine::MeshRenderer>>& NoGoSources() const { return _noGoSources; }
+    const std::vector<engine::Ref<engine::MeshFilter>>& SlowGroundSources() const { return _slowGroundSources; }
+    const std::vector<engine::Ref<engine::MeshFilter>>& NoGoSources() const { return _noGoSources; }
 
     MapTopography* Topography() const { return _topography; }
     void SetTopography(MapTopography* topography);
@@ -65,6 +65,7 @@ private:
     void OverrideGroundMaterials() const;
     void ApplyQuality();
     void DowngradeMaterials();
+    engine::Material* Downgrade(const engine::Material& original);
 
     MapAmbientFX _ambientFX;
     std::vector<engine::Ref<engine::Node>> _navMeshIgnoredTransforms;
@@ -74,11 +75,11 @@ private:
     std::vector<engine::Ref<engine::Light>> _lights;
     /// Entry i is what light i had at the first pass.
     std::vector<float> _lightIntensities;
-    std::vector<engine::Ref<engine::MeshRenderer>> _slowGroundSources;
-    std::vector<engine::Ref<engine::MeshRenderer>> _noGoSources;
+    std::vector<engine::Ref<engine::MeshFilter>> _slowGroundSources;
+    std::vector<engine::Ref<engine::MeshFilter>> _noGoSources;
     engine::Ref<MapTopography> _topography;
     /// The cheaper materials and their textures, made at low quality.
-    std::vector<std::shared_ptr<engine::Asset>> _ownedAssets;
+    std::vector<std::unique_ptr<engine::Asset>> _ownedAssets;
 };
 
 }  // namespace game

@@ -1,0 +1,87 @@
+#include "game/run/rooms/terrain/TerrainShapes.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// How many cells the camera can see beyond a room that fills its view, on the tallest screen.
+constexpr Cell MarginBefore{6, 11}, MarginAfter{6, 17};
+constexpr Cell SmallestView{7, 14};
+/// Cells to either side of the exit.
+constexpr int PathHalfWidth = 1;
+
+constexpr float WobbleAmount = 0.16f, WobbleFrequency = 0.8f;
+/// A lip of ground stays round every hole, also between two that touch.
+constexpr float HoleInset = 0.05f;
+/// The kerb begins a little way out, so that nobody seems to stand in it.
+constexpr float KerbDistance = 0.08f;
+/// A wall's top is narrower than its cells; the profile widens it again.
+constexpr float WallInset = 0.24f;
+
+std::uint64_t HashOf(const RoomGrid& grid) {
+    auto hash = static_cast<std::uint64_t>(grid.Entrance);
+    for (const RoomCell cell : grid.Cells) hash = hash * 31 + static_cast<std::uint64_t>(cell);
+    return hash;
+}
+
+CellRect VisibleCells(const RoomGrid& grid) {
+    const Cell slack = glm::max(SmallestView - grid.Area().Size() + 1, 0) / 2;
+    return {grid.Area().Min - MarginBefore - slack, grid.Area().Max + MarginAfter + slack};
+}
+
+DistanceField MakeWobble(const RoomGrid& grid, const CellRect& cells) {
+    return DistanceField(grid, cells, 0.0f).With([](float, Cell sample) {
+        const Vec2 place = Vec2(sample) * (DistanceField::Step * WobbleFrequency);
+        return (PerlinNoise(place.x, place.y) - 0.5f) * WobbleAmount;
+    });
+}
+
+template <RoomCell Kind>
+bool Is(RoomCell cell) {
+    return cell == Kind;
+}
+
+}  // namespace
+
+TerrainShapes::TerrainShapes(const RoomGrid& grid)
+    : Grid(grid),
+      Seed(HashOf(grid)),
+      Cells(VisibleCells(grid)),
+      Wobble(MakeWobble(grid, Cells)),
+      Floor(ShapeOf(Is<RoomCell::Ground>, 0, 1)),
+      Island(ShapeOf([](RoomCell cell) { return cell != RoomCell::Outside; }, KerbDistance, 3)),
+      Wall(ShapeOf(Is<RoomCell::Wall>, -WallInset, 1)),
+      Pit(ShapeOf(Is<RoomCell::Pit>, -HoleInset, 1)),
+      Water(ShapeOf(Is<RoomCell::Water>, -HoleInset, 2)),
+      Mud(ShapeOf(Is<RoomCell::Mud>, 0, 2)),
+      Grass(ShapeOf(Is<RoomCell::Grass>, 0, 1)) {}
+
+RoomCell TerrainShapes::At(Cell cell) const {
+    const CellRect area = Grid.Area();
+    if (cell.y < area.Max.y) return Grid.At(cell);
+    if (std::abs(cell.x - area.CellAt(Grid.Exit).x) <= PathHalfWidth) return RoomCell::Ground;
+    const bool isBehindTopRow = Grid.At(cell - Cell(0, 1)) != RoomCell::Outside;
+    return isBehindTopRow ? RoomCell::Wall : RoomCell::Outside;
+}
+
+DistanceField TerrainShapes::ShapeOf(bool (*isInside)(RoomCell), float growth, int smoothing) const {
+    return DistanceField(Grid, Cells, [&](Cell cell) { return isInside(At(cell)); })
+        .Smoothed(smoothing)
+        .With([&](float distance, Cell sample) { return distance - growth + Wobble[sample]; });
+}
+
+const DistanceField& TerrainShapes::Of(TerrainShape shape) const {
+    switch (shape) {
+        case TerrainShape::Island: return Island;
+        case TerrainShape::Wall: return Wall;
+        case TerrainShape::Pit: return Pit;
+        case TerrainShape::Water: return Water;
+        case TerrainShape::Grass: return Grass;
+        case TerrainShape::Floor: break;
+    }
+    return Floor;
+}
+
+}  // namespace game
