@@ -7,6 +7,10 @@
 #include "toolkit/logging/FileLogger.h"
 #include "toolkit/physics/ConeCollider.h"
 #include "toolkit/pool/PoolItemPreloader.h"
+#include "toolkit/shapes/CircleShape.h"
+#include "toolkit/shapes/ConeShape.h"
+#include "toolkit/shapes/RectangleShape.h"
+#include "toolkit/shapes/RingShape.h"
 #include "toolkit/visuals/AnimationEventUtils.h"
 #include "toolkit/visuals/AutoClearTrail.h"
 #include "toolkit/visuals/AutoRotate.h"
@@ -61,6 +65,10 @@ void RegisterTypes() {
     Types::Add<AudioSourcePlus>();
     Types::Add<ConeCollider>();
     Types::Add<FileLogger>();
+    Types::Add<CircleShape>();
+    Types::Add<ConeShape>();
+    Types::Add<RectangleShape>();
+    Types::Add<RingShape>();
 }
 
 }  // namespace toolkit

@@ -71,6 +71,8 @@ private:
 
     void ApplySettings();
     engine::Routine WaitForPlayer();
+    /// Starts to follow the player, once the run has one.
+    bool FindPlayer();
     void OnMapInfoChanged();
     std::optional<engine::Vec3> DangerTarget() const;
     void UpdateDangerOffset();

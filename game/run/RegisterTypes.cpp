@@ -2,6 +2,7 @@
 
 #include "engine/types/Type.h"
 #include "game/run/Bundles.h"
+#include "game/run/GameCamera.h"
 #include "game/run/GameSettings.h"
 #include "game/run/loading/SceneLoader.h"
 #include "game/run/loading/SceneLoaderDemo.h"
@@ -51,6 +52,7 @@ void RegisterRunTypes() {
     Types::Add<RoomTerrain>();
     Types::Add<TerrainStyle>();
     engine::Content::AddShorthand("room", RoomLayout::Expand);
+    Types::Add<GameCamera>();
 }
 
 }  // namespace game

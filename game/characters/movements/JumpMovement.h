@@ -21,7 +21,7 @@ private:
         engine::Ref<GameCharacter> Penetrated;
     };
 
-    engine::Routine Execute(engine::Ref<AbilityAction> ability, engine::Vec3 target) override;
+    engine::Routine Travel(engine::Ref<AbilityAction> ability, engine::Vec3 target) override;
     engine::Task<Landing> Fly(engine::Ref<GameCharacter> source, engine::Vec3 target) const;
     static Landing ProbeLanding(GameCharacter& source, float timeLeft);
     static engine::Routine PushOut(engine::Ref<GameCharacter> source, engine::Ref<GameCharacter> penetrated);

@@ -6,6 +6,7 @@ namespace game {
 
 class AbilityAction;
 class GameCharacter;
+struct StatsModifiers;
 
 /// How an ability moves its caster while it executes. Designer data: it keeps no state between executions.
 class Movement {
@@ -21,7 +22,25 @@ public:
     engine::Routine Execute(AbilityAction& ability);
 
 protected:
-    virtual engine::Routine Execute(engine::Ref<AbilityAction> ability, engine::Vec3 target) = 0;
+    /// Keeps a bundle on a character until `Release`, or until the routine that holds it ends.
+    class HeldModifiers {
+    public:
+        HeldModifiers(GameCharacter& character, const StatsModifiers& modifiers);
+        HeldModifiers(const HeldModifiers&) = delete;
+        ~HeldModifiers();
+
+        /// A character that has left play has had its sheet reset, so nothing is cancelled on it.
+        void Release();
+
+    private:
+        engine::Ref<GameCharacter> _character;
+        const StatsModifiers& _modifiers;
+    };
+
+    /// False once a death has been carried out, or the character was put away. A movement ends then.
+    static bool IsInPlay(const GameCharacter* character);
+
+    virtual engine::Routine Travel(engine::Ref<AbilityAction> ability, engine::Vec3 target) = 0;
 
     /// The opening of every movement: waits out the delay, and answers the reachable point to head for.
     engine::Task<engine::Vec3> Prepare(engine::Ref<AbilityAction> ability, engine::Vec3 target) const;

@@ -13,7 +13,7 @@ public:
     float GetDuration(float targetDistance) const override { return targetDistance / _averageSpeed; }
 
 private:
-    engine::Routine Execute(engine::Ref<AbilityAction> ability, engine::Vec3 target) override;
+    engine::Routine Travel(engine::Ref<AbilityAction> ability, engine::Vec3 target) override;
 
     /// Units a second, against the slide's progress from 0 to 1.
     toolkit::AnimationCurvePlus _speed{engine::Curve::Constant(1)};

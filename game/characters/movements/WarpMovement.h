@@ -10,7 +10,7 @@ public:
     float GetDuration(float) const override { return 0; }
 
 private:
-    engine::Routine Execute(engine::Ref<AbilityAction> ability, engine::Vec3 target) override;
+    engine::Routine Travel(engine::Ref<AbilityAction> ability, engine::Vec3 target) override;
 };
 
 }  // namespace game

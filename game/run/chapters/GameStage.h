@@ -24,6 +24,8 @@ public:
     /// The power scale factor of whatever spawns in the room.
     virtual float PSF() const { return 1; }
     virtual game::MinimapDisplayType MinimapDisplayType() const = 0;
+    /// True for the unseen room that plays itself before the first run.
+    virtual bool IsWarmUp() const { return false; }
 
 protected:
     /// Becomes the run's stage, and holds the run paused until the room is set up.

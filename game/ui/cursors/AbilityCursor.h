@@ -91,7 +91,7 @@ protected:
     virtual void UpdateTransform();
 
     void OnEnable() override;
-    void OnStart() override;
+    void OnStart() override { Initialize(); }
     void OnAfterFrame() override;
     void OnDisable() override;
 
@@ -116,12 +116,17 @@ protected:
     engine::Color DangerFlashColor = PhysicalDangerFlashColor;
 
 private:
+    /// Takes the sizes that the owner has set, once, before the cursor is first seen.
+    void Initialize();
     void UpdateDangerDisplay();
     void FadeOut();
     GameCharacterFX* HighlightCandidate(engine::Collider& collider) const;
+    /// A character that dies inside the cursor sends no exit.
+    void ForgetTheDead();
     void UpdateHighlight();
     engine::Routine RefreshHighlight();
 
+    bool _isInitialized = false;
     bool _skipNextUpdate = false;
     float _dangerCurrentTime = 0;
     bool _isFadingOut = false;

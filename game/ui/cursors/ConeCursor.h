@@ -19,12 +19,13 @@ public:
     float Angle() const { return _angle; }
     void SetAngle(float angle) { _angle = angle; }
 
+    std::optional<engine::Color> CurrentFillColor() const override;
+
 private:
     void OnCreate() override;
     void InitializeDimensions() override;
     void UpdateDangerFill(float fillRatio) override;
     void OnEnable() override;
-    std::optional<engine::Color> CurrentFillColor() const override;
 
     float _radius = 0;
     float _angle = 0;
