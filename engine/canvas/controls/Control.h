@@ -40,7 +40,7 @@ private:
     /// Widens the area that catches touches.
     float _touchPadding = 0;
 
-    int _fingers = 0;
+    std::optional<int> _finger;
     float _releasedAt = -Infinity;
 };
 

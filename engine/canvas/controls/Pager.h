@@ -9,7 +9,7 @@ class ScrollView;
 class Toggle;
 
 /// Pages side by side that snap into view. The pages are the active children of the content of the `ScrollView` beside
-/// it, and each gets the pager's size. Whenever it is enabled it shows its starting page.
+/// it, and one that stretches gets the pager's size. Whenever it is enabled it shows its starting page.
 class Pager final : public RectComponent {
 public:
     static void Describe(Type<Pager>& type);
@@ -50,11 +50,11 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnAfterFrame() override;
 
     void OnDragBegan();
     void OnDragEnded();
+    int Clamped(int page) const;
     float Stride() const;
     /// In pages.
     float Position() const;

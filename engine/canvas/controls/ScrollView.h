@@ -54,7 +54,7 @@ private:
 
     bool _glides = true;
     std::optional<int> _pointer;
-    Vec2 _fingerStart, _contentStart, _velocity, _lastPosition;
+    Vec2 _fingerStart, _contentStart, _velocity, _measuredPosition, _reportedPosition;
 };
 
 }  // namespace engine

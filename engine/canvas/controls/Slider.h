@@ -42,7 +42,7 @@ private:
 
     float _value = 0, _min = 0, _max = 1;
     bool _wholeNumbers = false;
-    /// The fill's right anchor follows the value, as do both of the handle's.
+    /// The fill's right anchor follows the value, or its amount if it is a filled image; so do the handle's anchors.
     Ref<RectTransform> _fill, _handle;
     WiredEvent _onValueChanged;
 };

@@ -19,7 +19,7 @@ public:
 
 private:
     engine::Color _color{0, 0, 0, 0.5f};
-    Vec2 _distance{0, -6};
+    Vec2 _distance{4, -6};
 };
 
 /// A shadow to all four corners. Labels have a better outline of their own.

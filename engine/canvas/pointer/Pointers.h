@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/pointer/PointerEvent.h"
 
 namespace engine {
@@ -12,6 +14,8 @@ public:
 
     /// The topmost node that catches a touch at that point of the screen, if any.
     static Node* HitTest(Vec2 screenPoint);
+    /// Where that point meets the node's plane, in the node's space. None when the node is flat or seen edge on.
+    static std::optional<Vec2> PointOn(const Node& node, Vec2 screenPoint, const Camera* camera);
 
     /// For the frame loop.
     static void Dispatch();

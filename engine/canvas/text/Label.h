@@ -38,10 +38,9 @@ public:
     void Paint(Painter& painter, const Rect& rect) const override;
 
 private:
-    struct Cache;
+    struct Setting;
 
-    const TextLayout& LayoutFor(Vec2 room, int slot) const;
-    void Validate(Reader& reader) const override;
+    const TextLayout& LayoutIn(Vec2 room, std::unique_ptr<Setting>& setting) const;
 
     std::string _text;
     /// None is the project's.
@@ -56,7 +55,7 @@ private:
     float _letterSpacing = 0, _outline = 0, _shadow = 0;
     engine::Color _outlineColor = engine::Color::Black;
 
-    std::unique_ptr<Cache> _cache;
+    mutable std::unique_ptr<Setting> _drawn, _measured[2];
 };
 
 }  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/canvas/graphics/Painter.h"
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+
+std::array<Painter::Corner, 4> CornersOf(const Rect& rect, const Rect& uvs) {
+    const Vec2 low = rect.Min(), high = rect.Max(), uvLow = uvs.Min(), uvHigh = uvs.Max();
+    return {{{low, uvLow}, {{low.x, high.y}, {uvLow.x, uvHigh.y}}, {high, uvHigh}, {{high.x, low.y}, {uvHigh.x, uvLow.y}}}};
+}
+
+/// Keeps the part of a convex shape that lies on the inner side of the plane.
+void Cut(std::vector<Vertex>& shape, Vec4 plane) {
+    const auto depth = [&](const Vertex& vertex) { return glm::dot(plane, Vec4(vertex.Position, 1)); };
+    if (std::ranges::all_of(shape, [&](const Vertex& vertex) { return depth(vertex) >= 0; })) return;
+
+    static std::vector<Vertex> kept;
+    kept.clear();
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const Vertex &from = shape[i], &to = shape[(i + 1) % shape.size()];
+        const float fromDepth = depth(from), toDepth = depth(to);
+        if (fromDepth >= 0) kept.push_back(from);
+        if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+        const float t = fromDepth / (fromDepth - toDepth);
+        kept.push_back({Lerp(from.Position, to.Position, t), Lerp(from.UV, to.UV, t), from.Tint, from.Extra});
+    }
+    shape.swap(kept);
+}
+
+}  // namespace
+
+void Painter::Begin(const Node& node, const CanvasStack::Inherited& state, const Material* material) {
+    _state = &state;
+    _material = material;
+    _toWorld = state.Nudge == CanvasStack::None ? node.WorldMatrix() : _stack.Nudges[state.Nudge] * node.WorldMatrix();
+    _silhouette.reset();
+}
+
+void Painter::MakeSilhouette(Color color, Vec2 shift) {
+    _silhouette = color;
+    _toWorld[3] = _toWorld * Vec4(shift, 0, 1);
+}
+
+void Painter::Quad(const Rect& rect, const Texture* texture, const Rect& uvs, Color color) {
+    if (rect.width > 0 && rect.height > 0) Emit(CornersOf(rect, uvs), texture, color, 0);
+}
+
+void Painter::Polygon(std::span<const Corner> corners, const Texture* texture, Color color) {
+    Emit(corners, texture, color, 0);
+}
+
+void Painter::Glyph(const Rect& rect, const Texture& atlas, const Rect& uvs, Color color, float edge) {
+    Emit(CornersOf(rect, uvs), &atlas, color, edge);
+}
+
+void Painter::Emit(std::span<const Corner> corners, const Texture* texture, Color color, float edge) {
+    if (_silhouette) color = _silhouette->WithAlpha(_silhouette->a * color.a);
+    const Color32 tint = color.WithAlpha(color.a * _state->Alpha);
+    // Letters keep their colour on a grey control: a price in red says why it is grey. See shaders/interface.
+    const Vec4 extra(edge, _silhouette ? 1 : 0, _state->IsGrey && edge == 0 ? 1 : 0, 0);
+
+    static std::vector<Vertex> shape;
+    shape.clear();
+    for (const Corner& corner : corners) shape.push_back({Vec3(_toWorld * Vec4(corner.Position, 0, 1)), corner.UV, tint, extra});
+    for (int clip = _state->Clip; clip != CanvasStack::None; clip = _stack.Clips[clip].Outer) {
+        for (const Vec4& plane : _stack.Clips[clip].Planes) Cut(shape, plane);
+    }
+
+    // A fan of quads; the last may have two corners in one place.
+    const DrawStyle style{.Surface = _material, .Picture = texture ? texture : &Texture::White()};
+    for (std::size_t i = 1; i + 1 < shape.size(); i += 2) {
+        const std::span<Vertex> quad = _list.AddQuads(style, 1);
+        quad[0] = shape[0];
+        quad[1] = shape[i];
+        quad[2] = shape[i + 1];
+        quad[3] = shape[std::min(i + 2, shape.size() - 1)];
+    }
+}
+
+}  // namespace engine
