@@ -64,6 +64,10 @@ public:
     /// acts as the base of the node that carries the member.
     using Shorthand = Value (*)(const Value& value, Reader& reader);
     static void AddShorthand(std::string name, Shorthand expand);
+    /// Like a shorthand, but written out where it stands, so that it overrides what the node inherits.
+    /// `expand` reports a fault by throwing a `ValueError`.
+    using Abbreviation = Value (*)(const Value& value);
+    static void AddAbbreviation(std::string name, Abbreviation expand);
 
     /// For bundles, scenes and the packer.
     static void Mount(ContentSource& source);

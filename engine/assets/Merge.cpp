@@ -5,6 +5,11 @@ namespace engine {
 
 namespace {
 
+/// What an object in a file stands for. Only nodes have abbreviations.
+enum class Role { Node, Children, Other };
+
+std::map<std::string, Content::Abbreviation, std::less<>> abbreviations;
+
 bool CanMerge(const Value& base, const Value& changes) {
     if (!base.IsObject() || !changes.IsObject()) return false;
     const Value &baseType = base.Get("type"), &type = changes.Get("type");
@@ -24,8 +29,16 @@ Value ReadBase(const Value& name, const std::string& place) {
     return text;
 }
 
+Value WriteOut(Content::Abbreviation expand, const Value& value, const std::string& place) {
+    try {
+        return expand(value);
+    } catch (const ValueError& error) {
+        throw ValueError(place + ": " + error.what());
+    }
+}
+
 /// An object that names a base of its own starts afresh from that; any other adds to what it inherits.
-Value Extend(Value inherited, const Value& text, const std::string& place) {
+Value Extend(Value inherited, const Value& text, const std::string& place, Role role = Role::Other) {
     if (text.IsList()) {
         Value::List items;
         for (const Value& item : text.AsList()) {
@@ -41,18 +54,30 @@ Value Extend(Value inherited, const Value& text, const std::string& place) {
     } else if (!CanMerge(inherited, text)) {
         inherited = Value::Object();
     }
+    if (role == Role::Node && (text.Find("type") || inherited.Find("type"))) role = Role::Other;
+    const auto isAbbreviation = [&](const std::string& name) { return role == Role::Node && abbreviations.contains(name); };
     for (const auto& [name, member] : text.AsObject()) {
-        if (name == "base") continue;
+        if (!isAbbreviation(name)) continue;
+        inherited = Extend(std::move(inherited), WriteOut(abbreviations.at(name), member, place + name), place);
+    }
+    for (const auto& [name, member] : text.AsObject()) {
+        if (name == "base" || isAbbreviation(name)) continue;
+        const bool isChildren = role == Role::Node && name == "children";
         Value& slot = inherited[name];
-        slot = Extend(std::move(slot), member, place + name + ".");
+        slot = Extend(std::move(slot), member, place + name + ".",
+                      isChildren ? Role::Children : role == Role::Children ? Role::Node : Role::Other);
     }
     return inherited;
 }
 
 }  // namespace
 
+void Content::AddAbbreviation(std::string name, Abbreviation expand) {
+    abbreviations[std::move(name)] = expand;
+}
+
 Value MergeBases(const Value& text) {
-    return Extend({}, text, "");
+    return Extend({}, text, "", Role::Node);
 }
 
 Value Merge(Value base, const Value& changes) {

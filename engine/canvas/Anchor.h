@@ -20,6 +20,9 @@ inline Vec2 AnchorPoint(Anchor anchor) {
 struct Margins {
     float Left = 0, Top = 0, Right = 0, Bottom = 0;
 
+    /// Throws a `ValueError` on any other notation.
+    static Margins From(const Value& value);
+
     Vec2 Total() const { return {Left + Right, Top + Bottom}; }
     Rect Inside(const Rect& rect) const {
         return Rect::FromMinMax(rect.Min() + Vec2(Left, Bottom), rect.Max() - Vec2(Right, Top));

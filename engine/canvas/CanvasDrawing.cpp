@@ -24,7 +24,7 @@ bool IsSeenBy(const Canvas& root, const Camera* camera) {
     switch (root.Mode()) {
         case CanvasMode::Overlay: return camera == nullptr;
         case CanvasMode::Camera: return camera == root.EventCamera();
-        case CanvasMode::World: return camera && camera->CullingMask.Contains(root.GetNode().Layer());
+        case CanvasMode::World: return camera && camera->CullingMask.Has(root.GetNode().Layer());
     }
     return false;
 }
@@ -34,7 +34,7 @@ void Paint(const Graphic& graphic, const CanvasStack::Inherited& state, Painter&
     for (Component* component : graphic.GetNode().Components()) {
         const auto* shadow = As<GraphicShadow>(component);
         if (!shadow || !shadow->IsEnabled()) continue;
-        for (const Vec2 direction : shadow->Directions()) {
+        for (const Vec2& direction : shadow->Directions()) {
             painter.Begin(graphic.GetNode(), state, InterfaceMaterial());
             painter.MakeSilhouette(shadow->Color(), shadow->Distance() * direction);
             graphic.Paint(painter, rect);

@@ -47,6 +47,7 @@ protected:
     engine::Ref<engine::Node> _content;
 
 private:
+    static engine::Routine WaitFor(engine::Ref<UIPopup> popup, DisplayStateType state, DisplayStateType otherState);
     engine::Animator& Machine();
 
     bool _forceFullscreen = false;

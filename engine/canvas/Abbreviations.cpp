@@ -1,4 +1,4 @@
-#include "engine/canvas/Shorthands.h"
+#include "engine/canvas/Abbreviations.h"
 
 #include "engine/assets/Content.h"
 #include "engine/canvas/Anchor.h"
@@ -36,17 +36,17 @@ Value RectNode(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 s
                                                            {"sizeDelta", pair(sizeDelta)}})}});
 }
 
-Value ExpandRect(const Value& value, Reader& reader) {
+Value ExpandRect(const Value& value) {
     Value::List items = Items(value);
     Vec2 anchor(0.5f), pivot(0.5f);
     if (!items.front().IsNumber()) {
         const Value head = items.front();
         items.erase(items.begin());
         if (head.IsList()) {
-            ReadValue(anchor, head, reader);
+            if (head.AsList().size() != 2) throw ValueError("an anchor is a name, or two fractions");
+ anchor = {head.AsList()[0].AsFloat(), head.AsList()[1].AsFloat()};
         } else if (head.AsString() == "fill") {
-            Margins margins;
-            if (!items.empty()) ReadValue(margins, Value(items), reader);
+            const Margins margins = items.empty() ? Margins() : Margins::From(items);
             const Vec2 shift(margins.Left - margins.Right, margins.Bottom - margins.Top);
             return RectNode(Vec2(0), Vec2(1), pivot, shift * 0.5f, -margins.Total());
         } else {
@@ -68,13 +68,13 @@ Value ExpandRect(const Value& value, Reader& reader) {
     return RectNode(min, max, pivot, position, size);
 }
 
-Value ExpandImage(const Value& value, Reader&) {
+Value ExpandImage(const Value& value) {
     Value image = Value::Object();
     for (const Value& item : Items(value)) image[IsColor(item) ? "color" : "sprite"] = item;
     return Value::Object({{"RectTransform", Value::Object()}, {"Image", image}});
 }
 
-Value ExpandText(const Value& value, Reader&) {
+Value ExpandText(const Value& value) {
     const Value::List items = Items(value);
     Value label = Value::Object({{"text", items.front()}});
     for (const Value& item : std::span(items).subspan(1)) {
@@ -91,10 +91,10 @@ Value ExpandText(const Value& value, Reader&) {
 
 }  // namespace
 
-void AddCanvasShorthands() {
-    Content::AddShorthand("rect", ExpandRect);
-    Content::AddShorthand("image", ExpandImage);
-    Content::AddShorthand("text", ExpandText);
+void AddCanvasAbbreviations() {
+    Content::AddAbbreviation("rect", ExpandRect);
+    Content::AddAbbreviation("image", ExpandImage);
+    Content::AddAbbreviation("text", ExpandText);
 }
 
 }  // namespace engine

@@ -3,6 +3,6 @@
 namespace engine {
 
 /// Gives templates the members "rect", "image" and "text"; see docs/content/interface.md.
-void AddCanvasShorthands();
+void AddCanvasAbbreviations();
 
 }  // namespace engine
