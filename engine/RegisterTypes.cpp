@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/synth/Sound.h"
 #include "engine/audio/synth/Tune.h"
+#include "engine/canvas/RegisterTypes.h"
 #include "engine/host/adverts/PlaceholderAdvert.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -79,6 +80,8 @@ void RegisterTypes() {
     Types::Add<NavObstacle>();
     Types::Add<OffMeshLink>();
     Types::Add<QuadMesh>();
+
+    RegisterCanvasTypes();
 }
 
 }  // namespace engine

@@ -30,6 +30,16 @@
 #include "toolkit/visuals/SizeOverTime.h"
 #include "toolkit/visuals/SpriteOpacityOverTime.h"
 #include "toolkit/visuals/TriggerListener.h"
+#include "toolkit/ui/ExpandFullscreen.h"
+#include "toolkit/ui/NumberTransition.h"
+#include "toolkit/ui/PopupStateMachine.h"
+#include "toolkit/ui/ResetScrollRectOnEnable.h"
+#include "toolkit/ui/UIClampScrolling.h"
+#include "toolkit/ui/UIEventTrigger.h"
+#include "toolkit/ui/UILayoutUpdater.h"
+#include "toolkit/ui/UIMask3D.h"
+#include "toolkit/ui/UIPopup.h"
+#include "toolkit/ui/UIToggle.h"
 
 namespace toolkit {
 
@@ -69,6 +79,17 @@ void RegisterTypes() {
     Types::Add<ConeShape>();
     Types::Add<RectangleShape>();
     Types::Add<RingShape>();
+
+    Types::Add<ExpandFullscreen>();
+    Types::Add<NumberTransition>();
+    Types::Add<PopupStateMachine>();
+    Types::Add<ResetScrollRectOnEnable>();
+    Types::Add<UIClampScrolling>();
+    Types::Add<UIEventTrigger>();
+    Types::Add<UILayoutUpdater>();
+    Types::Add<UIMask3D>();
+    Types::Add<UIPopup>();
+    Types::Add<UIToggle>();
 }
 
 }  // namespace toolkit

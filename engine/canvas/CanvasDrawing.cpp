@@ -4,7 +4,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/GraphicShadow.h"
-#include "engine/canvas/graphics/Painter.h"
+#include "engine/canvas/graphics/CanvasPainter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -29,7 +29,7 @@ bool IsSeenBy(const Canvas& root, const Camera* camera) {
     return false;
 }
 
-void Paint(const Graphic& graphic, const CanvasStack::Inherited& state, Painter& painter) {
+void Paint(const Graphic& graphic, const CanvasStack::Inherited& state, CanvasPainter& painter) {
     const Rect rect = graphic.Transform().LocalRect();
     for (Component* component : graphic.GetNode().Components()) {
         const auto* shadow = As<GraphicShadow>(component);
@@ -51,7 +51,7 @@ void Draw(DrawList& list) {
         if (canvas->IsRoot() && IsSeenBy(*canvas, list.GetCamera())) stack.Add(*canvas);
     }
 
-    Painter painter(list, stack);
+    CanvasPainter painter(list, stack);
     const CanvasStack::Inherited* sorted = nullptr;
     for (const auto& [item, state, sequence] : stack.Sorted()) {
         const auto& graphic = static_cast<const Graphic&>(*item);

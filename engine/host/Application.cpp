@@ -7,8 +7,11 @@
 #include "engine/animation/Tween.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/pointer/Pointers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/host/Input.h"
 #include "engine/host/Settings.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
@@ -52,7 +55,8 @@ void Application::RunFrame(double realSeconds) {
     }
     Physics::MoveDebris(Time::Delta());
 
-    // pointer events
+    Input::BeginFrame();
+    Pointers::Dispatch();
 
     Lifecycle::RunFrameHooks();
     Routines::Run(Phase::Frame);
@@ -68,7 +72,7 @@ void Application::RunFrame(double realSeconds) {
 
     AudioOutput::Update(Time::RealDelta());
 
-    // layout
+    Layout::Update();
 
     Graphics::RunFrame();
 
@@ -90,7 +94,9 @@ void Application::SetFocus(bool focused) {
     for (Component* component : Scenes::FindComponents<Component>()) {
         if (!component->IsDestroyed()) component->Guard("OnFocusChanged", [&] { component->OnFocusChanged(focused); });
     }
-    if (!focused) Settings::Save();
+    if (focused) return;
+    Input::CancelAll();
+    Settings::Save();
 }
 
 const std::filesystem::path& Application::PersistentDataPath() {

@@ -23,11 +23,7 @@ void PopupStateMachine::OnStateEnter(Animator& animator, const StateInfo& state,
 
     using enum UIPopup::DisplayStateType;
     switch (state.NameHash) {
-        case IDHidden:
-            // An animator reports its first state, or a jump, at its next update. A popup that has been asked to show in
-            // the meantime must not be closed by that.
-            if (_uiPopup->DisplayState() != Showing) _uiPopup->SetDisplayState(Hidden);
-            break;
+        case IDHidden: _uiPopup->SetDisplayState(Hidden); break;
         case IDShowing: _uiPopup->SetDisplayState(Showing); break;
         case IDShown: _uiPopup->SetDisplayState(Shown); break;
         case IDHiding: _uiPopup->SetDisplayState(Hiding); break;

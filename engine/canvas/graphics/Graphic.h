@@ -8,7 +8,7 @@ namespace engine {
 
 class Canvas;
 class Material;
-class Painter;
+class CanvasPainter;
 
 /// Something that a canvas draws in a rectangle.
 class Graphic : public RectComponent, public ITouchTarget {
@@ -32,7 +32,7 @@ public:
     Canvas* GetCanvas() const;
 
     /// `rect` is the node's `LocalRect`.
-    virtual void Paint(Painter& painter, const Rect& rect) const = 0;
+    virtual void Paint(CanvasPainter& painter, const Rect& rect) const = 0;
 
 private:
     bool CatchesTouchAt(Vec2 localPoint) const override;

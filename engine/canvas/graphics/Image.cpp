@@ -1,6 +1,6 @@
 #include "engine/canvas/graphics/Image.h"
 
-#include "engine/canvas/graphics/Painter.h"
+#include "engine/canvas/graphics/CanvasPainter.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -31,13 +31,20 @@ Cuts CutsAlong(int axis, const Rect& rect, const Sprite* sprite, float borderSca
     if (!sprite) return {{low, low, high, high}, {0, 0, 1, 1}};
 
     const Vec2 border(sprite->Border()[axis], sprite->Border()[axis + 2]);
-    // Borders that do not fit shrink together.
-    const float both = border.x + border.y;
-    const Vec2 drawn = border * (both > 0 ? std::min(borderScale, (high - low) / both) : 0);
+    const Vec2 drawn = border * borderScale;
     const Rect uvs = sprite->UVs();
     const float uvLow = uvs.Min()[axis], uvHigh = uvs.Max()[axis];
     const Vec2 uvBorder = border * (uvHigh - uvLow) / sprite->Size()[axis];
     return {{low, low + drawn.x, high - drawn.y, high}, {uvLow, uvLow + uvBorder.x, uvHigh - uvBorder.y, uvHigh}};
+}
+
+/// Borders that do not fit shrink together, on both axes, so that round corners stay round.
+float FittingBorderScale(const Rect& rect, const Sprite& sprite, float scale) {
+    for (const int axis : {0, 1}) {
+        const float both = sprite.Border()[axis] + sprite.Border()[axis + 2];
+        if (both > 0) scale = std::min(scale, rect.Size()[axis] / both);
+    }
+    return scale;
 }
 
 Rect FitInside(const Rect& rect, Vec2 shape) {
@@ -46,16 +53,16 @@ Rect FitInside(const Rect& rect, Vec2 shape) {
 }
 
 /// One triangle for each eighth of a turn, from the centre to the rectangle's edge.
-void PaintSweep(Painter& painter, const Rect& rect, const Texture* texture, const Rect& uvs, Color color, float degrees) {
+void PaintSweep(CanvasPainter& painter, const Rect& rect, const Texture* texture, const Rect& uvs, Color color, float degrees) {
     constexpr float Eighth = 45;
-    const auto edge = [&](float angle) -> Painter::Corner {
+    const auto edge = [&](float angle) -> CanvasPainter::Corner {
         const Vec2 direction(std::sin(angle * DegToRad), std::cos(angle * DegToRad));
         const Vec2 point = 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
         return {rect.NormalizedToPoint(point), uvs.NormalizedToPoint(point)};
     };
     const float sign = degrees < 0 ? -1 : 1, sweep = std::abs(degrees);
     for (float angle = 0; angle < sweep; angle += Eighth) {
-        const Painter::Corner corners[] = {
+        const CanvasPainter::Corner corners[] = {
             {rect.Center(), uvs.Center()}, edge(sign * angle), edge(sign * std::min(angle + Eighth, sweep))};
         painter.Polygon(corners, texture, color);
     }
@@ -83,7 +90,7 @@ float Image::PreferredSize(int axis) const {
     return _sprite && _sprite->Border() == Vec4() ? _sprite->Size()[axis] : 0;
 }
 
-void Image::Paint(Painter& painter, const Rect& rect) const {
+void Image::Paint(CanvasPainter& painter, const Rect& rect) const {
     if (rect.width <= 0 || rect.height <= 0) return;
     const Rect area = _sprite && _preserveAspect ? FitInside(rect, _sprite->Size()) : rect;
     const Texture* texture = _sprite ? &_sprite->GetTexture() : nullptr;
@@ -93,7 +100,8 @@ void Image::Paint(Painter& painter, const Rect& rect) const {
         return PaintSweep(painter, area, texture, uvs, Color(), amount * (_fillReversed ? -360 : 360));
     }
 
-    Cuts x = CutsAlong(0, area, _sprite, _borderScale), y = CutsAlong(1, area, _sprite, _borderScale);
+    const float borderScale = _sprite ? FittingBorderScale(area, *_sprite, _borderScale) : 0;
+    Cuts x = CutsAlong(0, area, _sprite, borderScale), y = CutsAlong(1, area, _sprite, borderScale);
     if (_fill != ImageFill::None) {
         Cuts& cuts = _fill == ImageFill::Horizontal ? x : y;
         const float low = cuts.Position.front(), high = cuts.Position.back();

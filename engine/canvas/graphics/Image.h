@@ -30,7 +30,7 @@ public:
     ImageFill Fill() const { return _fill; }
 
     float PreferredSize(int axis) const override;
-    void Paint(Painter& painter, const Rect& rect) const override;
+    void Paint(CanvasPainter& painter, const Rect& rect) const override;
 
 private:
     Ref<engine::Sprite> _sprite;

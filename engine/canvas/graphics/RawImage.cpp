@@ -1,6 +1,6 @@
 #include "engine/canvas/graphics/RawImage.h"
 
-#include "engine/canvas/graphics/Painter.h"
+#include "engine/canvas/graphics/CanvasPainter.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ void RawImage::SetTexture(engine::Texture* texture) {
     _texture = texture;
 }
 
-void RawImage::Paint(Painter& painter, const Rect& rect) const {
+void RawImage::Paint(CanvasPainter& painter, const Rect& rect) const {
     painter.Quad(rect, _texture, _uvRect, Color());
 }
 

@@ -17,7 +17,7 @@ public:
     Rect UVRect() const { return _uvRect; }
     void SetUVRect(Rect rect) { _uvRect = rect; }
 
-    void Paint(Painter& painter, const Rect& rect) const override;
+    void Paint(CanvasPainter& painter, const Rect& rect) const override;
 
 private:
     Ref<engine::Texture> _texture;

@@ -1,6 +1,6 @@
 #include "engine/canvas/text/Label.h"
 
-#include "engine/canvas/graphics/Painter.h"
+#include "engine/canvas/graphics/CanvasPainter.h"
 #include "engine/canvas/text/TextLayout.h"
 #include "engine/canvas/text/TextSettings.h"
 #include "engine/render/Sprite.h"
@@ -63,7 +63,7 @@ const TextLayout& Label::LayoutIn(Vec2 room, std::unique_ptr<Setting>& setting) 
     return setting->Layout;
 }
 
-void Label::Paint(Painter& painter, const Rect& rect) const {
+void Label::Paint(CanvasPainter& painter, const Rect& rect) const {
     if (_text.empty()) return;
     const TextLayout& layout = LayoutIn(rect.Size(), _drawn);
     const Texture& atlas = _drawn->Style.Face->Atlas();

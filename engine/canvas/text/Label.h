@@ -35,7 +35,7 @@ public:
     const TextLayout& Layout() const;
 
     float PreferredSize(int axis) const override;
-    void Paint(Painter& painter, const Rect& rect) const override;
+    void Paint(CanvasPainter& painter, const Rect& rect) const override;
 
 private:
     struct Setting;

@@ -7,13 +7,13 @@ namespace engine {
 
 /// Takes a graphic's shapes in its node's space, and places, fades and clips them. Clipping cuts the geometry itself,
 /// so it works with every material and in the world too.
-class Painter {
+class CanvasPainter {
 public:
     struct Corner {
         Vec2 Position, UV;
     };
 
-    Painter(DrawList& list, const CanvasStack& stack) : _list(list), _stack(stack) {}
+    CanvasPainter(DrawList& list, const CanvasStack& stack) : _list(list), _stack(stack) {}
 
     void Begin(const Node& node, const CanvasStack::Inherited& state, const Material* material);
     /// Until the next `Begin`, shapes are shifted and drawn in this one colour.

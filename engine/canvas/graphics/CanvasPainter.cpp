@@ -1,4 +1,4 @@
-#include "engine/canvas/graphics/Painter.h"
+#include "engine/canvas/graphics/CanvasPainter.h"
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-std::array<Painter::Corner, 4> CornersOf(const Rect& rect, const Rect& uvs) {
+std::array<CanvasPainter::Corner, 4> CornersOf(const Rect& rect, const Rect& uvs) {
     const Vec2 low = rect.Min(), high = rect.Max(), uvLow = uvs.Min(), uvHigh = uvs.Max();
     return {{{low, uvLow}, {{low.x, high.y}, {uvLow.x, uvHigh.y}}, {high, uvHigh}, {{high.x, low.y}, {uvHigh.x, uvLow.y}}}};
 }
@@ -32,31 +32,31 @@ void Cut(std::vector<Vertex>& shape, Vec4 plane) {
 
 }  // namespace
 
-void Painter::Begin(const Node& node, const CanvasStack::Inherited& state, const Material* material) {
+void CanvasPainter::Begin(const Node& node, const CanvasStack::Inherited& state, const Material* material) {
     _state = &state;
     _material = material;
     _toWorld = state.Nudge == CanvasStack::None ? node.WorldMatrix() : _stack.Nudges[state.Nudge] * node.WorldMatrix();
     _silhouette.reset();
 }
 
-void Painter::MakeSilhouette(Color color, Vec2 shift) {
+void CanvasPainter::MakeSilhouette(Color color, Vec2 shift) {
     _silhouette = color;
     _toWorld[3] = _toWorld * Vec4(shift, 0, 1);
 }
 
-void Painter::Quad(const Rect& rect, const Texture* texture, const Rect& uvs, Color color) {
+void CanvasPainter::Quad(const Rect& rect, const Texture* texture, const Rect& uvs, Color color) {
     if (rect.width > 0 && rect.height > 0) Emit(CornersOf(rect, uvs), texture, color, 0);
 }
 
-void Painter::Polygon(std::span<const Corner> corners, const Texture* texture, Color color) {
+void CanvasPainter::Polygon(std::span<const Corner> corners, const Texture* texture, Color color) {
     Emit(corners, texture, color, 0);
 }
 
-void Painter::Glyph(const Rect& rect, const Texture& atlas, const Rect& uvs, Color color, float edge) {
+void CanvasPainter::Glyph(const Rect& rect, const Texture& atlas, const Rect& uvs, Color color, float edge) {
     Emit(CornersOf(rect, uvs), &atlas, color, edge);
 }
 
-void Painter::Emit(std::span<const Corner> corners, const Texture* texture, Color color, float edge) {
+void CanvasPainter::Emit(std::span<const Corner> corners, const Texture* texture, Color color, float edge) {
     if (_silhouette) color = _silhouette->WithAlpha(_silhouette->a * color.a);
     const Color32 tint = color.WithAlpha(color.a * _state->Alpha);
     // Letters keep their colour on a grey control: a price in red says why it is grey. See shaders/interface.
