@@ -47,6 +47,8 @@ public:
     void RemoveAllElements();
     /// Drops the stack and its visual without cancelling the effect.
     void Clear();
+    /// Drops the stack without calling the effect at all: for a character that is being destroyed.
+    void Release();
 
     engine::Ref<GameCharacter> Target;
     engine::Ref<game::Effect> Effect;
@@ -58,8 +60,8 @@ public:
     bool IsEnding() const { return _isEnding; }
 
 private:
-    /// Lowers the total, cancels what that takes from below the cap, and answers whether the stack is still there.
-    bool TakeBack(float intensity, bool alwaysCancels);
+    /// Lowers the total, and cancels what that takes from below the cap. The last of it ends the stack.
+    void TakeBack(float intensity, bool alwaysCancels);
 
     engine::Ref<HitFX> _fx;
     int _fxLife = 0;

@@ -338,6 +338,7 @@ private:
     void OnDestroy() override;
     void OnFrame() override;
     void BindActions();
+    void CreateHelpers();
     void ResetForSpawn();
     void UpdateSpawningState();
     void Unregister();
@@ -354,14 +355,18 @@ private:
     bool RollDodge(float accuracy, bool unseen);
     bool Blocks(engine::Vec3 damagePosition) const;
     void NoteDamagingHit(engine::Vec3 damagePosition, GameCharacter* source);
+    /// Nothing when the hit broke the barrier with damage to spare; `ratio` is then the share that is left.
+    std::optional<HitBarrier> TakeDamage(int damage, bool dodged, float& ratio);
     bool ApplyStaminaDamage(float forceRate, const HitPass& pass);
 
     // GameCharacterEffects.cpp
     void UpdateEffects();
     template <class Action>
-    void ForEachStack(Action&& action);
+    void ForEachStack(bool backward, Action&& action);
 
     // GameCharacterMovement.cpp
+    /// The answer to a look order that needs no turning, or cannot be obeyed.
+    std::optional<bool> PrepareToLook(engine::Vec3 position, bool autoStop);
     void UpdateMove();
     void EndMove();
     float MoveOneStep(engine::Vec3 target, float stepRatio);
@@ -397,6 +402,7 @@ private:
 
     // GameCharacterResources.cpp
     void StartFatigue();
+    void EndFatigue();
     void UpdateStamina();
     void UpdateBarrier();
 
@@ -470,7 +476,7 @@ private:
     bool _holdPositionDepenetrating = false;
     float _latestDepenetrationTime = 0;
 
-    /// Keeps its layer whatever the character passes through, so that sight always finds it.
+    /// The same size and layer on every character, whatever it passes through.
     engine::Ref<engine::CapsuleCollider> _invariantCollider;
     engine::Ref<engine::CapsuleCollider> _sightCollider;
     engine::Ref<engine::CapsuleCollider> _cloakedSightCollider;

@@ -66,6 +66,8 @@ public:
     /// Only the character itself calls these.
     void RegisterCharacter(GameCharacter& character);
     void UnregisterCharacter(GameCharacter& character);
+    /// Leaves the lists with no event, since a scene may be going down.
+    void ForgetCharacter(GameCharacter& character);
 
     int PlayerGold() const { return _playerGold; }
     void SetPlayerGold(int gold) { _playerGold = gold; }

@@ -108,7 +108,7 @@ private:
     void BeginExecuting();
     /// Fixes the aim at a point and lets the target character go.
     void FreezeAim();
-    engine::Vec3 UnsetTargetCharacterAndGetPosition();
+    engine::Vec3 AtFullRange(engine::Vec3 toward) const;
     engine::Vec3 DrawPositionAround(engine::Vec3 center) const;
 
     ActionStep _step = ActionStep::None;

@@ -49,7 +49,7 @@ protected:
     virtual GameState EvaluateGameProgress() const { return GameState::InProgress; }
     /// Every frame, while the run goes on and is not paused.
     virtual void OnGameProgressUpdate() = 0;
-    /// Played on the interface root when the run ends, so it may outlive the room.
+    /// Played on the interface root when the run ends, so after a wait the room may be gone.
     virtual engine::Routine EndAnimation();
 
 private:
