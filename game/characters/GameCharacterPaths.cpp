@@ -4,7 +4,7 @@
 #include "game/run/Game.h"
 #include "game/run/map/Map.h"
 #include "game/run/map/MapOffMeshLink.h"
-#include "toolkit/extensions/Vector3Utils.h"
+#include "toolkit/extensions/Vectors.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/characters/GameCharacter.h"
 #include "game/run/Layer.h"
 #include "game/run/map/Map.h"
-#include "toolkit/extensions/Vector3Utils.h"
+#include "toolkit/extensions/Vectors.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/characters/presentation/GameCharacterFX.h"
 #include "game/run/Layer.h"
 #include "game/run/map/Map.h"
-#include "toolkit/extensions/RandomUtils.h"
+#include "toolkit/extensions/Vectors.h"
 
 namespace game {
 
@@ -220,7 +220,7 @@ void GameCharacterAction::FreezeAim() {
 }
 
 Vec3 GameCharacterAction::DrawPositionAround(Vec3 center) const {
-    const auto draw = [&] { return center + toolkit::RandomUtils::InsideRingXZ(AimRandomRadius().x, AimRandomRadius().y); };
+    const auto draw = [&] { return center + toolkit::RandomUtils::InsideRingXZ(AimRandomRadius()); };
     if (!AimAvoidObstacles()) return draw();
 
     const Map& map = Map::Instance();

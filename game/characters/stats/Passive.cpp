@@ -2,7 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "game/effects/Effect.h"
-#include "toolkit/extensions/StringExtender.h"
+#include "toolkit/extensions/Texts.h"
 
 namespace game {
 

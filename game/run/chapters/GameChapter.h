@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/scene/Component.h"
 #include "game/run/drops/IDropItemRate.h"
 
@@ -65,6 +67,10 @@ public:
 private:
     using Paths = std::vector<std::string>;
 
+    static constexpr int RoomsPerSegment = 10;
+    /// Every fifth room holds a bonus or a boss.
+    static constexpr int RoomsPerBreak = 5;
+
     void OnStart() override;
     void OnDestroy() override;
 
@@ -93,7 +99,7 @@ private:
     Paths _bossRoomsPaths;
     Paths _backgroundsPaths;
     /// Files that turned out to be no rooms.
-    Paths _brokenPaths;
+    std::set<std::string> _brokenPaths;
     int _activeBackgroundIndex = -1;
     engine::Ref<MapAmbientOverrideFX> _activeBackground;
     engine::Ref<engine::AssetBundle> _assetBundle;
