@@ -113,7 +113,7 @@ void GameCharacter::EvaluatePathfinding(bool detectedEnemiesCarved) {
 void GameCharacter::FindPathNear(Vec3 target) {
     Map& map = Map::Instance();
     float shortest = Infinity;
-    for (const Vec3 side : {Right, Forward, -Right, -Forward}) {
+    for (const Vec3& side : {Right, Forward, -Right, -Forward}) {
         NavHit hit;
         if (!map.SamplePosition(target + side * PositionSampleDistance, hit, *this)) continue;
         const Vec3 destination{hit.Position.x, PositionCenter().y, hit.Position.z};

@@ -4,7 +4,6 @@
 #include "game/characters/GameCharacter.h"
 #include "game/effects/kinds/ControlEffect.h"
 #include "game/run/Bonus.h"
-#include "game/run/drops/EnemyDrop.h"
 #include "game/run/map/MapInfo.h"
 
 namespace game {
@@ -13,7 +12,6 @@ using namespace engine;
 
 void GameData::Describe(Type<GameData>& type) {
     type.Field("_prewarmStage", &GameData::_prewarmStage);
-    type.Field("_enemyDropPrefab", &GameData::_enemyDropPrefab);
     type.Field("_playerPrefab", &GameData::_playerPrefab);
     type.Field("_pausedEffect", &GameData::_pausedEffect).Required();
     type.Field("_passHitEffect", &GameData::_passHitEffect).Required();

@@ -23,6 +23,16 @@
 #include "game/run/rooms/terrain/TerrainStyle.h"
 #include "game/run/settings/GraphicsQualityCondition.h"
 #include "game/run/settings/SpecLevelCondition.h"
+#include "game/run/Game.h"
+#include "game/run/GameData.h"
+#include "game/run/Bonus.h"
+#include "game/run/chapters/GameChapter.h"
+#include "game/run/chapters/PrewarmStage.h"
+#include "game/run/monsters/MonsterAI.h"
+#include "game/run/monsters/MonsterThreat.h"
+#include "game/run/monsters/ChaseAIMovement.h"
+#include "game/run/monsters/PatrolAIMovement.h"
+#include "game/run/monsters/StraightAIMovement.h"
 
 namespace game {
 
@@ -53,6 +63,17 @@ void RegisterRunTypes() {
     Types::Add<TerrainStyle>();
     engine::Content::AddShorthand("room", RoomLayout::Expand);
     Types::Add<GameCamera>();
+    Types::Add<Game>();
+    Types::Add<GameData>();
+    Types::Add<Bonus>();
+    Types::Add<GameChapter>();
+    Types::Add<PrewarmStage>();
+    Types::Add<GameStage::DummyStage>();
+    Types::Add<MonsterAI>();
+    Types::Add<MonsterThreat>();
+    Types::Add<ChaseAIMovement>();
+    Types::Add<PatrolAIMovement>();
+    Types::Add<StraightAIMovement>();
 }
 
 }  // namespace game

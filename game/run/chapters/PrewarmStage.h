@@ -9,6 +9,7 @@ namespace game {
 class PrewarmStage : public GameStage {
 public:
     game::MinimapDisplayType MinimapDisplayType() const override { return game::MinimapDisplayType::Hidden; }
+    bool IsWarmUp() const override { return true; }
 
 private:
     void OnCreate() override;
