@@ -15,11 +15,8 @@ namespace {
 constexpr int IDHide = StringToHash("Hide");
 constexpr int IDHidden = StringToHash("Hidden");
 
-bool Reports(const AnimatorController::Graph& graph, std::string_view stateName) {
-    const AnimatorController::Layer& layer = graph.Layers.front();
-    return std::ranges::any_of(layer.States[layer.FindState(StringToHash(stateName))].Behaviours, [&](int index) {
-        return dynamic_cast<const PopupStateMachine*>(graph.Behaviours[index].get()) != nullptr;
-    });
+bool HasReporter(const BehaviourList& behaviours) {
+    return std::ranges::any_of(behaviours, [](const auto& one) { return dynamic_cast<const PopupStateMachine*>(one.get()); });
 }
 
 }  // namespace
@@ -37,12 +34,11 @@ void UIPopup::Validate(Reader& reader) const {
     const auto* animator = GetComponentInChildren<Animator>(Search::All);
     const AnimatorController* controller = animator ? animator->Controller() : nullptr;
     if (!controller) return reader.Error("a popup needs an Animator with a controller on or below its node; extend ui/kit/popup");
-    if (!controller->HasParameter("Hide")) reader.Error("the popup's controller needs the bool \"Hide\"");
-    for (const std::string_view state : {"Hidden", "Showing", "Shown", "Hiding"}) {
-        if (!controller->HasState(state)) {
-            reader.Error(fmt::format("the popup's controller needs the state \"{}\"", state));
-        } else if ((state == "Hidden" || state == "Shown") && !Reports(controller->GetGraph(), state)) {
-            reader.Error(fmt::format("the state \"{}\" of the popup's controller needs a PopupStateMachine", state));
+    animator->Require(reader, {"Hidden", "Showing", "Shown", "Hiding"}, {"Hide"});
+    if (HasReporter(controller->Behaviours)) return;
+    for (const AnimatorState& state : controller->States) {
+        if ((state.Key == "Hidden" || state.Key == "Shown") && !HasReporter(state.Behaviours)) {
+            reader.Error(fmt::format("the state \"{}\" of the popup's controller needs a PopupStateMachine", state.Key));
         }
     }
 }
