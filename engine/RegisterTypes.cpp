@@ -13,11 +13,11 @@
 #include "engine/audio/synth/Tune.h"
 #include "engine/canvas/RegisterTypes.h"
 #include "engine/host/adverts/PlaceholderAdvert.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/OffMeshLink.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
-#include "engine/navigation/NavObstacle.h"
-#include "engine/navigation/OffMeshLink.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterMover.h"
@@ -32,6 +32,7 @@
 #include "engine/render/QuadMesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/models/Model.h"
 #include "engine/scene/ProjectNames.h"
 
 namespace engine {
@@ -50,6 +51,8 @@ void RegisterTypes() {
     Types::Add<Sprite>();
     Types::Add<SpriteRenderer>();
     Types::Add<Texture>();
+    Types::Add<Model>();
+    Content::AddShorthand("model", &Model::ExpandShorthand);
 
     Types::Add<Animation>();
     Types::Add<AnimationClip>();

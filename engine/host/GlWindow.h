@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// A system window with a GL ES 3 context and the renderer on it. Private to the host.
+/// A system window, hidden at first, with a GL ES 3 context and the renderer on it. Private to the host.
 class GlWindow {
 public:
     enum class KindType { OnScreen, Offscreen };

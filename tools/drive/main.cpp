@@ -1,0 +1,66 @@
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+
+#include "app/RegisterTypes.h"
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
+#include "engine/host/OffscreenDisplay.h"
+#include "tools/drive/sheet/ContactSheet.h"
+
+namespace {
+
+void AddSheetOptions(CLI::App& command, drive::SheetOptions& sheet) {
+    CLI::App& group = *command.add_option_group("Contact sheets");
+    group.add_option("--sheet", sheet.Subjects, "Templates, models, sprites or folders of them to draw into one PNG");
+    group.add_option("--name", sheet.Name, "The PNG's name")->capture_default_str();
+    group.add_option("--views", sheet.Views, "Of portrait, game, room, front, side, back, top, PITCH:YAW")
+        ->delimiter(',')
+        ->capture_default_str();
+    group.add_option("--cell", sheet.Cell, "A cell's pixels, N or WxH; for the interface, the screen's");
+    group.add_option("--width", sheet.SheetWidth, "The sheet's greatest width")->capture_default_str();
+    group.add_option("--span", sheet.Span, "Units across every cell, in place of framing each subject");
+    group.add_option("--background", sheet.Background, "#RRGGBB");
+    group.add_option("--time", sheet.Time, "Seconds to run before the picture, or that a strip spans");
+    group.add_option("--frames", sheet.Frames, "Pictures in a strip")->check(CLI::Range(1, 64));
+    group.add_option("--state", sheet.State, "The animator state to play; a model gets animation/character");
+    group.add_option("--show", sheet.Shown, "Inactive nodes to activate, by name or path")->delimiter(',');
+    group.add_flag("--scripts", sheet.KeepsScripts, "Keep the game's components, which are otherwise left out");
+    group.add_flag("--shadows", sheet.Shadows, "Cast shadows, as at high quality");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Application::Options options{.Seed = 1};
+    std::filesystem::path out = ".";
+    drive::SheetOptions sheet;
+
+    CLI::App command("Runs the game with no window.");
+    command.add_option("--data-dir", options.DataFolder, "Where settings are stored; a fresh folder by default");
+    command.add_option("--out", out, "Where pictures go");
+    command.add_option("--seed", options.Seed, "Of the random generator");
+    AddSheetOptions(command, sheet);
+    CLI11_PARSE(command, argc, argv);
+    if (sheet.Subjects.empty()) return command.exit(CLI::RequiredError("--sheet"));
+
+    const bool isDataTemporary = options.DataFolder.empty();
+    if (isDataTemporary)
+        options.DataFolder = std::filesystem::temp_directory_path() / fmt::format("vorbex-drive-{}", getpid());
+
+    int errors = 0;
+    engine::Log::Received().Add([&errors](const engine::LogMessage& message) {
+        errors += message.Type != engine::LogType::Log && message.Type != engine::LogType::Warning;
+    });
+    try {
+        app::RegisterTypes();
+        const engine::OffscreenDisplay display;
+        engine::Application::Start(options);
+        drive::WriteContactSheet(sheet, out);
+        engine::Application::Stop();
+    } catch (const std::exception& error) {
+        engine::Log::Error("{}", error.what());
+    }
+    if (isDataTemporary) std::filesystem::remove_all(options.DataFolder);
+    return errors == 0 ? 0 : 1;
+}
