@@ -35,6 +35,8 @@ public:
     /// Whether it keeps a state for each target, and whether it ends its own stack. Both limit its use in a group.
     virtual bool KeepsState() const { return false; }
     virtual bool RemovesItself() const { return false; }
+    /// False for an effect that leaves its `Duration` open and yet decides by itself how long it lasts.
+    virtual bool UsesGivenDuration() const { return true; }
 
     /// An answer of 0 or less from either of these refuses the application. `damage` is 0 except after a hit.
     virtual float GetActualIntensity(GameCharacter& target, GameCharacter* source, int damage, float intensity);

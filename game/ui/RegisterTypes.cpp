@@ -10,6 +10,11 @@
 #include "game/ui/cursors/RectangleCursor.h"
 #include "game/ui/cursors/RingCursor.h"
 #include "game/ui/cursors/TiledCircleCursor.h"
+#include "game/ui/fx/GameFX.h"
+#include "game/ui/fx/ParticleShardsExplosionFX.h"
+#include "game/ui/fx/ParticleSystemEmitter.h"
+#include "game/ui/fx/RigidbodyShardsExplosionFX.h"
+#include "game/ui/fx/WaterReflectionFX.h"
 #include "game/ui/touch/UIDashCursor.h"
 #include "game/ui/touch/UIMoveCursor.h"
 #include "game/ui/touch/UIPlayerInput.h"
@@ -33,6 +38,11 @@ void RegisterUITypes() {
     Types::Add<UIMoveCursor>();
     Types::Add<UIDashCursor>();
     Types::Add<UISwipeGestureReminder>();
+    Types::Add<GameFX>();
+    Types::Add<ParticleShardsExplosionFX>();
+    Types::Add<RigidbodyShardsExplosionFX>();
+    Types::Add<ParticleSystemEmitter>();
+    Types::Add<WaterReflectionFX>();
 }
 
 }  // namespace game

@@ -27,6 +27,8 @@ public:
     };
     enum class SourceTeam : std::uint8_t { None, Ally, Enemy };
 
+    static constexpr int PenetrationPerCharacter = 2;
+
     static void Describe(engine::Type<CharacterAreaHit>& type);
     void Validate(engine::Reader& reader) const override;
 

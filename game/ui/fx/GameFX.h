@@ -62,7 +62,6 @@ private:
     void OnAwake() override;
     void OnDestroy() override;
 
-    void AddReflection(GameCharacter& character);
     void OnCharacterRegistered(Game& game, GameCharacter& character);
     void OnCharacterUnregistered(Game& game, GameCharacter& character);
 
