@@ -20,7 +20,7 @@ public:
     /// The volume as a factor.
     float Gain() const;
 
-    /// How many of its sounds are heard at once: a new one silences the oldest.
+    /// How many of its sounds are heard at once: a new one silences the faintest.
     int MaxVoices() const { return _maxVoices; }
     /// The loudness in decibels that its sounds may reach together; beyond it, all are turned down.
     float Ceiling() const { return _ceiling; }

@@ -12,7 +12,7 @@ constexpr int ChannelCount = 48;
 /// Long enough for the mixer to have ramped a channel down.
 constexpr float FadeTime = 0.06f;
 constexpr float MaxGain = 4;
-constexpr int PowerWindow = AudioClip::SampleRate / 20;
+constexpr int PowerWindow = AudioClip::SampleRate / 50;
 
 bool IsSounding(ALuint source) {
     ALint state = AL_STOPPED;

@@ -84,13 +84,17 @@ bool Voices::Advance(Voice& voice, float seconds) {
     return true;
 }
 
+float Voices::PowerOf(const Voice& voice) const {
+    return _speaker->PowerAt(*voice.Clip, voice.Position) * voice.Volume() * voice.Volume();
+}
+
 void Voices::Admit(Voice& voice) {
     int ofClip = 0, ofGroup = 0;
-    Voice *oldestOfClip = nullptr, *oldestOfGroup = nullptr;
+    Voice *oldestOfClip = nullptr, *faintest = nullptr;
     for (Voice& other : _voices) {
         if (!other.IsHeard || other.Group != voice.Group) continue;
         ++ofGroup;
-        if (!oldestOfGroup && !other.Loops()) oldestOfGroup = &other;
+        if (!other.Loops() && (!faintest || PowerOf(other) < PowerOf(*faintest))) faintest = &other;
         if (other.Clip != voice.Clip) continue;
         if (std::abs(other.Position - voice.Position) < SameMoment) return;
         ++ofClip;
@@ -98,9 +102,9 @@ void Voices::Admit(Voice& voice) {
     }
     const bool clipIsFull = ofClip >= voice.Clip->MaxVoices();
     if (clipIsFull || ofGroup >= voice.Group->MaxVoices()) {
-        Voice* oldest = clipIsFull ? oldestOfClip : oldestOfGroup;
-        if (!oldest) return;
-        Silence(*oldest);
+        Voice* loser = clipIsFull ? oldestOfClip : faintest;
+        if (!loser) return;
+        Silence(*loser);
     }
     voice.IsHeard = true;
 }
@@ -122,8 +126,7 @@ void Voices::Sound(float seconds) {
         if (!voice.IsHeard && (voice.Position == 0 || (voice.Position > 0 && voice.Loops()))) Admit(voice);
     }
     for (const Voice& voice : _voices) {
-        if (!voice.IsHeard) continue;
-        CrowdOf(voice).Power += _speaker->PowerAt(*voice.Clip, voice.Position) * voice.Volume() * voice.Volume();
+        if (voice.IsHeard) CrowdOf(voice).Power += PowerOf(voice);
     }
     std::erase_if(_crowds, [](const Crowd& crowd) { return !crowd.Group; });
     for (Crowd& crowd : _crowds) {

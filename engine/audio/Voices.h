@@ -47,6 +47,7 @@ private:
 
     /// Answers false when the voice has ended.
     bool Advance(Voice& voice, float seconds);
+    float PowerOf(const Voice& voice) const;
     /// Makes room for a voice to be heard, or leaves it unheard.
     void Admit(Voice& voice);
     void Silence(Voice& voice, bool fade = true);

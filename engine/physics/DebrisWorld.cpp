@@ -13,6 +13,7 @@ namespace {
 constexpr float LongestStep = 1 / 50.f;
 constexpr float LongestFrame = 0.1f;
 constexpr float ThinnestHalf = 0.02f;
+constexpr float SlabDepth = 1;
 constexpr float LinearDamping = 0.1f, AngularDamping = 0.6f;
 /// Obstacles take the bit of their layer as their group, and debris this one.
 constexpr int DebrisGroup = 1 << (Layers::Capacity - 1);
@@ -81,14 +82,24 @@ struct DebrisWorld::Solid {
             hull->setMargin(ThinnestHalf);
             Shape = std::move(hull);
         } else {
-            Mesh = std::make_unique<btTriangleMesh>();
-            for (std::size_t i = 0; i < shape.Points.size(); i += 3) Mesh->addTriangle(point(i), point(i + 1), point(i + 2));
-            Shape = std::make_unique<btBvhTriangleMeshShape>(Mesh.get(), true);
+            // A small, fast piece would sink through bare triangles, so each gets a body below it.
+            auto slabs = std::make_unique<btCompoundShape>();
+            const btVector3 depth = ToBullet(toLocal * Up * SlabDepth), margin = depth * (ThinnestHalf / SlabDepth);
+            for (std::size_t first = 0; first < shape.Points.size(); first += 3) {
+                btConvexHullShape& slab = Slabs.emplace_back();
+                for (std::size_t i = first; i < first + 3; ++i) {
+                    slab.addPoint(point(i) - margin);
+                    slab.addPoint(point(i) - depth);
+                }
+                slab.setMargin(ThinnestHalf);
+                slabs->addChildShape(btTransform::getIdentity(), &slab);
+            }
+            Shape = std::move(slabs);
         }
     }
 
     btDiscreteDynamicsWorld& World;
-    std::unique_ptr<btTriangleMesh> Mesh;
+    std::deque<btConvexHullShape> Slabs;
     std::unique_ptr<btCollisionShape> Shape;
     std::unique_ptr<btRigidBody> Body;
     /// From the node to the shape's centre, in the body's frame.

@@ -13,7 +13,7 @@ using Signal = std::vector<float>;
 
 inline constexpr float Rate = AudioClip::SampleRate;
 /// Raise it whenever the same recipe would sound different.
-inline constexpr int Version = 1;
+inline constexpr int Version = 2;
 
 inline float GainOf(float decibels) {
     return std::pow(10.f, decibels / 20);

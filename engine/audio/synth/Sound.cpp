@@ -50,7 +50,8 @@ void Sound::Validate(Reader& reader) const {
 
 std::vector<float> Sound::Synthesize() const {
     Signal signal(SamplesIn(Length()));
-    std::uint64_t seed = 0;
+    // Sounds that shared their noise would add up louder than they are.
+    std::uint64_t seed = signal.size();
     for (const Layer& layer : _layers) {
         for (const Score::Entry& note : layer.Notes.Entries) {
             const Strike strike(note.Word, nullptr, layer.OwnPitch());

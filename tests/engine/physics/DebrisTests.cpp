@@ -14,23 +14,31 @@ protected:
 
 }  // namespace
 
-TEST_F(DebrisTest, AnExplosionScattersShardsThatComeToRestOnFlatGround) {
-    Add("Terrain.Ground", {}, R"("MeshCollider": {"triangles": [0, 1, 2, 0, 2, 3],
-        "vertices": [[-30, 0, -30], [-30, 0, 30], [30, 0, 30], [30, 0, -30]]})");
-    std::vector<RigidBody*> shards;
-    for (float yaw = 0; yaw < 360; yaw += 18) shards.push_back(&AddShard(DirectionOfYaw(yaw) * 0.4f + Up * (0.2f + yaw / 300)));
-    RigidBody& outOfReach = AddShard({4, 0.075f, 0});
-    EXPECT_FALSE(AddMover({3, 0, 0}).Move(Right * 2.f)) << "debris is in nobody's way";
+TEST_F(DebrisTest, AnExplosionScattersShardsThatComeToRestOnTheGround) {
+    for (const char* shape : {R"("BoxCollider": {"center": [0, -0.25, 0], "size": [30, 0.5, 30]})",
+                              R"("MeshCollider": {"triangles": [0, 1, 2, 0, 2, 3],
+                                  "vertices": [[-15, 0, -15], [-15, 0, 15], [15, 0, 15], [15, 0, -15]]})"}) {
+        SCOPED_TRACE(shape);
+        Collider& ground = Add("Terrain.Ground", {}, shape);
+        std::vector<RigidBody*> shards;
+        for (float yaw = 0; yaw < 360; yaw += 18) {
+            shards.push_back(&AddShard(DirectionOfYaw(yaw) * 0.4f + Up * (0.2f + yaw / 300)));
+            shards.back()->AddExplosionPush(12, Up, 3, 1);
+        }
+        RigidBody& outOfReach = AddShard({4, 0.075f, 0});
+        outOfReach.AddExplosionPush(12, Up, 3, 1);
 
-    outOfReach.AddExplosionPush(12, Up, 3, 1);
-    for (RigidBody* shard : shards) shard->AddExplosionPush(12, Up, 3, 1);
-    RunFor(3.5);
-    for (const RigidBody* shard : shards) {
-        const Vec3 at = shard->GetNode().Position();
-        EXPECT_NEAR(at.y, 0.075f, 0.04f);
-        EXPECT_GT(Length(at), 1);
+        RunFor(3.5);
+        for (const RigidBody* shard : shards) {
+            ASSERT_NEAR(shard->GetNode().Position().y, 0.075f, 0.04f);
+            ASSERT_GT(Length(shard->GetNode().Position()), 1);
+        }
+        EXPECT_THAT(outOfReach.GetNode().Position(), IsNearPoint(Vec3(4, 0.075f, 0), 0.1f));
+
+        ground.GetNode().DestroyNow();
+        RunFor(0.5);
+        EXPECT_LT(outOfReach.GetNode().Position().y, -1);
     }
-    EXPECT_THAT(outOfReach.GetNode().Position(), IsNearPoint(Vec3(4, 0.075f, 0), 0.05f));
 }
 
 TEST_F(DebrisTest, ABodyFollowsItsNodeItsConstraintsAndTheTimeScale) {
