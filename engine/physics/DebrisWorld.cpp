@@ -1,5 +1,6 @@
 #include "engine/physics/DebrisWorld.h"
 
+#include <LinearMath/btConvexHullComputer.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/BulletMath.h"
@@ -23,6 +24,14 @@ float FreeAlong(const RigidBody& body, RigidBody::ConstraintsType constraint) {
     return (static_cast<int>(body.Constraints()) & static_cast<int>(constraint)) != 0 ? 0 : 1;
 }
 
+/// With its faces known, a shape rests on all its corners from the first touch instead of sinking in on one.
+/// Bullet cannot take the faces of a hull without volume.
+void FindFaces(btConvexHullShape& shape) {
+    btConvexHullComputer hull;
+    hull.compute(shape.getUnscaledPoints()->m_floats, sizeof(btVector3), shape.getNumPoints(), 0, 0);
+    if (hull.faces.size() >= 4) shape.initializePolyhedralFeatures();
+}
+
 /// A world that keeps to each body's `MaxDepenetrationVelocity`.
 class GentleWorld final : public btDiscreteDynamicsWorld {
 public:
@@ -32,7 +41,8 @@ private:
     void solveConstraints(btContactSolverInfo& solver) override {
         for (int i = 0; i < getDispatcher()->getNumManifolds(); ++i) {
             btPersistentManifold& contact = *getDispatcher()->getManifoldByIndexInternal(i);
-            const btCollisionObject* piece = contact.getBody0()->isStaticObject() ? contact.getBody1() : contact.getBody0();
+            const btCollisionObject* piece =
+                contact.getBody0()->isStaticObject() ? contact.getBody1() : contact.getBody0();
             const float speed = static_cast<const RigidBody*>(piece->getUserPointer())->MaxDepenetrationVelocity();
             for (int point = 0; point < contact.getNumContacts(); ++point) {
                 btSetMax(contact.getContactPoint(point).m_distance1, -speed * solver.m_timeStep / solver.m_erp2);
@@ -52,7 +62,8 @@ struct DebrisWorld::Dynamics {
     GentleWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
 };
 
-/// A shape as Bullet knows it, in the world for as long as it lives. Its frame is the shape's centre, turned as its node.
+/// A shape as Bullet knows it, in the world for as long as it lives. Its frame is the shape's centre, turned as its
+/// node.
 struct DebrisWorld::Solid {
     Solid(btDiscreteDynamicsWorld& world, const Convex& shape, Quat rotation, float mass, int group, int mask)
         : World(world) {
@@ -71,27 +82,31 @@ struct DebrisWorld::Solid {
     void MakeShape(const Convex& shape, Quat toLocal) {
         const auto point = [&](std::size_t index) { return ToBullet(toLocal * shape.Points[index]); };
         if (shape.Kind == Convex::KindType::Box) {
-            Shape = std::make_unique<btBoxShape>(ToBullet(glm::max(shape.Half, Vec3(ThinnestHalf))));
+            auto box = std::make_unique<btBoxShape>(ToBullet(glm::max(shape.Half, Vec3(ThinnestHalf))));
+            box->initializePolyhedralFeatures();
+            Shape = std::move(box);
         } else if (shape.Kind == Convex::KindType::Round) {
             const btVector3 ends[] = {ToBullet(toLocal * shape.Half), ToBullet(toLocal * -shape.Half)};
             const float radius = std::max(shape.Radius, ThinnestHalf), radii[] = {radius, radius};
             Shape = std::make_unique<btMultiSphereShape>(ends, radii, 2);
-        } else if (shape.Kind == Convex::KindType::Hull || shape.Points.empty()) {
+        } else if (shape.Kind == Convex::KindType::Hull) {
             auto hull = std::make_unique<btConvexHullShape>();
             for (std::size_t i = 0; i < shape.Points.size(); ++i) hull->addPoint(point(i));
             hull->setMargin(ThinnestHalf);
+            FindFaces(*hull);
             Shape = std::move(hull);
         } else {
             // A small, fast piece would sink through bare triangles, so each gets a body below it.
             auto slabs = std::make_unique<btCompoundShape>();
-            const btVector3 depth = ToBullet(toLocal * Up * SlabDepth), margin = depth * (ThinnestHalf / SlabDepth);
+            const btVector3 depth = ToBullet(toLocal * Up * SlabDepth);
             for (std::size_t first = 0; first < shape.Points.size(); first += 3) {
                 btConvexHullShape& slab = Slabs.emplace_back();
                 for (std::size_t i = first; i < first + 3; ++i) {
-                    slab.addPoint(point(i) - margin);
+                    slab.addPoint(point(i));
                     slab.addPoint(point(i) - depth);
                 }
-                slab.setMargin(ThinnestHalf);
+                slab.setMargin(0);
+                FindFaces(slab);
                 slabs->addChildShape(btTransform::getIdentity(), &slab);
             }
             Shape = std::move(slabs);
@@ -194,11 +209,13 @@ void DebrisWorld::ReadFromNode(Piece& piece) {
     const Vec3 position = body.GetNode().Position();
     const Quat rotation = body.GetNode().Rotation();
     if (!IsFinite(position)) return;
-    if (!std::exchange(body._touched, false) && position == solid.NodePosition && rotation == solid.NodeRotation) return;
+    if (!std::exchange(body._touched, false) && position == solid.NodePosition && rotation == solid.NodeRotation)
+        return;
 
     solid.NodePosition = position;
     solid.NodeRotation = rotation;
-    const Vec3 free(FreeAlong(body, FreezePositionX), FreeAlong(body, FreezePositionY), FreeAlong(body, FreezePositionZ));
+    const Vec3 free(FreeAlong(body, FreezePositionX), FreeAlong(body, FreezePositionY),
+                    FreeAlong(body, FreezePositionZ));
     const Vec3 gravity = body._useGravity ? PhysicsSettings::Current().Gravity() * free : Vec3();
     solid.Body->setCenterOfMassTransform(ToBullet(position + rotation * solid.Offset, rotation));
     solid.Body->setLinearFactor(ToBullet(free));

@@ -41,6 +41,22 @@ TEST_F(DebrisTest, AnExplosionScattersShardsThatComeToRestOnTheGround) {
     }
 }
 
+TEST_F(DebrisTest, PiecesOfEveryShapeLandEvenWithoutSize) {
+    AddBlock({0, -0.5f, 0}, {30, 1, 30}, "Terrain.Ground");
+    std::vector<Collider*> pieces;
+    for (const char* shape :
+         {R"("BoxCollider": {})", R"("SphereCollider": {})", R"("CapsuleCollider": {})",
+          R"("MeshCollider": {"convex": true, "vertices": [[0, 1, 0], [1, 0, 0], [0, 0, 1], [-1, 0, -1]]})"}) {
+        Add("Terrain.Ground", {}, fmt::format(R"("scale": 0, {})", shape));
+        for (const float scale : {0.f, 0.2f}) {
+            pieces.push_back(
+                &Add("Default", Up * 2.f, fmt::format(R"("scale": {}, "RigidBody": {{}}, {})", scale, shape)));
+        }
+    }
+    RunFor(3);
+    for (const Collider* piece : pieces) EXPECT_NEAR(piece->WorldBounds().Min.y, 0, 0.05f) << piece->GetType().Name;
+}
+
 TEST_F(DebrisTest, ABodyFollowsItsNodeItsConstraintsAndTheTimeScale) {
     RigidBody& body = AddShard({0, 5, 0});
     RunFor(0.3);
