@@ -61,7 +61,7 @@ TEST_F(MapTest, EachKindOfCellStopsWhomItShould) {
                          Case{'o', false, true, "ObstaclePhysic.Low"}, Case{'X', false, false, "ObstaclePhysic.High"},
                          Case{'#', false, false, "ObstaclePhysic.High"}}) {
         SCOPED_TRACE(c.Sign);
-        LoadRoom({"..^..", ".....", std::string(5, c.Sign), ".....", "..@.."});
+        LoadRoom({"..^@.", ".....", std::string(5, c.Sign), ".....", "....."});
         NavPath path;
         for (const bool flies : {false, true}) {
             ASSERT_TRUE(Map::Instance().CalculatePath({0, 0, -1.5f}, {0, 0, 1.5f}, path, Huge, flies));
@@ -81,7 +81,7 @@ TEST_F(MapTest, TheBordersKeepWalkersFlyersAndShotsIn) {
     LoadRoom(Field, R"("position": [20, 0, 0])");
     for (const bool flies : {false, true}) {
         const Vec3 inside = Map::Instance().SamplePosition({100, 0, -100}, Medium, flies, 20);
-        EXPECT_LT(Distance(inside, Vec3(22.05f, 0, -1.55f)), 0.01f) << flies;
+        EXPECT_LT(Distance(inside, Vec3(22.05f, 0, -1.55f)), 0.01f) << inside.x << " " << inside.z;
     }
     for (int yaw = 0; yaw < 360; yaw += 15) {
         EXPECT_TRUE(Physics::Raycast({20, 1.5f, 0}, DirectionOfYaw(yaw), 4, Layer::MaskObstaclePhysicHigh())) << yaw;

@@ -9,8 +9,8 @@ using namespace engine;
 namespace {
 
 constexpr float PatchFrequency = 0.21f;
-/// Shade falls a little away from the sun, which stands in the north-west of every place.
-constexpr Vec2 ShadeOffset{0.12f, -0.1f};
+/// Shade falls a little away from the sun, which shines from the west in every place.
+constexpr Vec2 ShadeOffset{0.14f, -0.04f};
 
 /// 1 up to the first distance, fading to 0 at the second.
 float Falloff(float distance, float full, float none) {

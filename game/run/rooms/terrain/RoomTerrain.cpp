@@ -5,6 +5,7 @@
 #include "game/run/rooms/RoomLayout.h"
 #include "game/run/rooms/terrain/Contours.h"
 #include "game/run/rooms/terrain/Dresser.h"
+#include "game/ui/fx/GameFX.h"
 
 namespace game {
 
@@ -67,8 +68,12 @@ void RoomTerrain::OnCreate() {
     MeshData water;
     Contours::Fill(shapes.Water, style.WaterLevel, Color::White, water);
     AddPart("Edges", Edges(shapes, style), *style.WallMaterial);
-    AddPart("Water", std::move(water), *style.WaterMaterial, masked);
     AddPart("Surface", Surface(shapes, style), *style.SurfaceMaterial, masked);
+
+    // In a run the water takes the material that gets the reflections, and the style only lends its colours.
+    Material* reflecting = GameFX::HasInstance() ? GameFX::Instance().ReflectionSurfaceMaterial() : nullptr;
+    for (const auto& color : style.WaterMaterial->Properties().Entries()) masked.SetVector(color.Id, color.Numbers);
+    AddPart("Water", std::move(water), reflecting ? *reflecting : *style.WaterMaterial, masked);
 }
 
 void RoomTerrain::AddPart(std::string name, MeshData geometry, Material& material, const PropertyBlock& properties) {
