@@ -15,6 +15,9 @@
 #include "game/ui/fx/ParticleSystemEmitter.h"
 #include "game/ui/fx/RigidbodyShardsExplosionFX.h"
 #include "game/ui/fx/WaterReflectionFX.h"
+#include "game/ui/hud/UIHealthBar.h"
+#include "game/ui/hud/UIHitPopup.h"
+#include "game/ui/hud/UIThreatMeter.h"
 #include "game/ui/touch/UIDashCursor.h"
 #include "game/ui/touch/UIMoveCursor.h"
 #include "game/ui/touch/UIPlayerInput.h"
@@ -43,6 +46,9 @@ void RegisterUITypes() {
     Types::Add<RigidbodyShardsExplosionFX>();
     Types::Add<ParticleSystemEmitter>();
     Types::Add<WaterReflectionFX>();
+    Types::Add<UIHealthBar>();
+    Types::Add<UIHitPopup>();
+    Types::Add<UIThreatMeter>();
 }
 
 }  // namespace game

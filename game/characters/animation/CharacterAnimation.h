@@ -80,7 +80,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnAfterFrame() override;
-    void OnDestroy() override;
+    bool CanPlay() const { return _characterAnimationInfo && Animator(); }
 
     void GameCharacterPostHit(game::GameCharacter& sender, const HitResult& hitResult, engine::Vec3 damagePosition,
                               game::GameCharacter* source);
@@ -110,7 +110,10 @@ private:
     int _modifierHeadDown = 0;
     float _headTrackingTargetUpdateTimeLeft = 0;
     engine::Ref<game::GameCharacterFX> _headTrackingTargetFX;
-    engine::Vec3 _headTrackingCurrentTarget, _smoothHeadTrackingVelocity;
+    /// None until the first look of a life.
+    std::optional<engine::Vec3> _headTrackingCurrentTarget;
+    engine::Quat _animatedHeadRotation, _trackedHeadRotation;
+    engine::Vec3 _smoothHeadTrackingVelocity;
     engine::Quat _headTransformRotationCorrection, _headTransformInverseRotationCorrection;
 };
 

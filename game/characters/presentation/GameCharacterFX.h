@@ -48,7 +48,7 @@ public:
     static void DisplayHitPopup(game::GameCharacter& target, const HitResult& hitResult, engine::Vec3 damagePosition,
                                 game::GameCharacter* source);
 
-    game::GameCharacter* GameCharacter() const { return _gameCharacter; }
+    game::GameCharacter* GameCharacter() const;
     engine::Node& Transform() const { return GetNode(); }
     engine::Node& GameCharacterTransform() const;
 
@@ -137,6 +137,7 @@ private:
 
     void UpdateTurning();
     void UpdateAltitude();
+    void SetAltitudeOffset(float height);
     void UpdateFatigue();
     void StopFatigue();
 
@@ -154,6 +155,7 @@ private:
 
     void ShowDamage(const HitResult& hitResult, engine::Vec3 damagePosition, game::GameCharacter* source);
     engine::Routine Die(float explosionAngle);
+    engine::Routine Sparkle(int times, float pause);
     void SpawnSparkle();
     void SpawnShards(float angle);
 
@@ -171,7 +173,8 @@ private:
     engine::Color _seeThroughColorPlayer;
     engine::Color _seeThroughColorEnemy;
 
-    engine::Ref<game::GameCharacter> _gameCharacter;
+    bool _isInitialized = false;
+    mutable engine::Ref<game::GameCharacter> _gameCharacter;
     engine::Ref<engine::Animator> _animator;
     engine::Ref<UIThreatMeter> _uiThreatMeter;
     engine::Ref<UIHealthBar> _uiHealthBar;

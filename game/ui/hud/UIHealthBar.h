@@ -21,6 +21,7 @@ public:
     static constexpr float StaminaBlinkPeriod = 0.2f;
 
     static void Describe(engine::Type<UIHealthBar>& type);
+    void Validate(engine::Reader& reader) const override;
 
     /// Null unbinds.
     void SetCharacter(GameCharacter* gameCharacter);

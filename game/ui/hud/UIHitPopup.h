@@ -31,6 +31,7 @@ public:
     static constexpr int IDRegen = engine::StringToHash("Regen");
 
     static void Describe(engine::Type<UIHitPopup>& type);
+    void Validate(engine::Reader& reader) const override;
 
     /// Takes a popup of the right colour from the pool and shows the hit with it.
     static void Display(GameCharacter& target, engine::Vec3 direction, const HitResult& hitResult);

@@ -16,6 +16,7 @@ class GameCharacterFX;
 class UIThreatMeter : public engine::Component {
 public:
     static void Describe(engine::Type<UIThreatMeter>& type);
+    void Validate(engine::Reader& reader) const override;
 
     /// Null unbinds.
     void SetCharacter(GameCharacter* gameCharacter);
