@@ -128,9 +128,10 @@ std::vector<Patch> PaintPart(const Surface& surface, const Value& part, const Pa
                              float scale) {
     const bool isTube = !part.Get("tube").IsNull();
     const int axis = AxisOr(part.Get("axis"), 1);
-    const Value lengthwise = isTube ? "length" : part.Get("extrude").IsNull() ? std::string(1, 'x' + axis) : "z";
-    const Field shading =
-        Direction(surface, part.Get("along"), isTube || !part.Get("extrude").IsNull() ? lengthwise : "y", axis);
+    const bool isFlatOutline = !part.Get("extrude").IsNull() && axis == 1;
+    const Value shadingAxis = isTube ? "length" : isFlatOutline ? "z" : "y";
+    const Value lengthwise = isTube || !part.Get("extrude").IsNull() ? shadingAxis : std::string(1, 'x' + axis);
+    const Field shading = Direction(surface, part.Get("along"), shadingAxis, axis);
 
     std::vector<Patch> patches;
     if (const Value& bands = part.Get("bands"); bands.IsNull()) {

@@ -50,8 +50,10 @@ public:
                 }
             }
         };
+        // The corners never shrink to a point, which would have no normal.
         addRing(-half.y, 0, {});
-        for (const Vec2& point : Bevel(half.y, round)) addRing(point.y, round + point.x, Vec2(half.x, half.z) - round);
+        for (const Vec2& point : Bevel(half.y, round))
+            addRing(point.y, std::max(round + point.x, round / 5), Vec2(half.x, half.z) - round);
         addRing(half.y, 0, {});
         _faceted = steps == 0;
     }
@@ -147,7 +149,12 @@ private:
         std::swap(size.y, size[_axis]);
         return size;
     }
-    Vec3 ToAxis(Vec3 p) const { return _axis == 0 ? Vec3(p.y, -p.x, p.z) : _axis == 2 ? Vec3(p.x, -p.z, p.y) : p; }
+    Vec3 ToAxis(Vec3 p) const {
+        if (_axis == 1) return p;
+        // An outline stands up with its z upward.
+        if (!_lid.empty()) return _axis == 0 ? Vec3(p.y, p.z, p.x) : Vec3(p.x, p.z, -p.y);
+        return _axis == 0 ? Vec3(p.y, -p.x, p.z) : Vec3(p.x, -p.z, p.y);
+    }
 
     int AutomaticSides(float radius) const {
         return std::clamp(RoundToInt(_detail * (0.5f + 27 * std::sqrt(std::max(radius, 0.f) * _scale))), 4, 40);
