@@ -11,7 +11,7 @@ namespace game {
 using namespace engine;
 
 void GameData::Describe(Type<GameData>& type) {
-    type.Field("_prewarmStage", &GameData::_prewarmStage);
+    type.Field("_prewarmStage", &GameData::_prewarmStage).Required();
     type.Field("_playerPrefab", &GameData::_playerPrefab);
     type.Field("_pausedEffect", &GameData::_pausedEffect).Required();
     type.Field("_passHitEffect", &GameData::_passHitEffect).Required();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/characters/GameCharacter.h"
+#include "game/run/Game.h"
+#include "tests/support/EngineTest.h"
+
+/// A run with a room in the map: open ground of 11 by 15 around the origin, with no stage, so nothing is paused.
+///
+///     GameCharacter& grub = SpawnDummy({0, 0, 3}, R"({"GameCharacterStats": {"MaxHPBase": 40}})");
+///
+/// Characters come from the pool, face north, and are alive when the call returns. Their text states only what differs
+/// from their kind.
+class RoomTest : public EngineTest {
+protected:
+    void SetUp() override;
+
+    /// Replaces the room; see `RoomText`. Its centre is the origin, so cells lie on whole numbers when the sides are
+    /// odd.
+    void LoadRoom(const std::vector<std::string>& grid, std::string_view legend = {}, std::string_view members = {});
+
+    /// Of team Player, with no weapon unless the text gives one.
+    game::GameCharacter& SpawnPlayer(engine::Vec3 position = {}, std::string_view json = "{}");
+    game::GameCharacter& SpawnAlly(engine::Vec3 position = {}, std::string_view json = "{}");
+    /// An enemy that does nothing of its own accord.
+    game::GameCharacter& SpawnDummy(engine::Vec3 position = {}, std::string_view json = "{}");
+    /// An enemy that notices, walks and decides.
+    game::GameCharacter& SpawnMonster(engine::Vec3 position = {}, std::string_view json = "{}");
+    /// From any template, such as a shipped one or `Original()` of an earlier character.
+    game::GameCharacter& Spawn(toolkit::PoolItem& original, engine::Vec3 position = {});
+
+    /// A hit with no variance, resistance or stamina damage, from the source's position.
+    static game::HitResult Hurt(game::GameCharacter& target, int damage, game::GameCharacter* source = nullptr);
+
+private:
+    game::GameCharacter& SpawnKind(std::string_view base, engine::Vec3 position, std::string_view json);
+};
