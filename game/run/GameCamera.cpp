@@ -170,6 +170,12 @@ void GameCamera::ApplySettings() {
     if (isLow) {
         _reflectionCamera->TargetTexture = nullptr;
         _reflectionCamera->GetNode().SetActive(false);
+    } else if (const RenderTexture* designed = _reflectionCamera->TargetTexture) {
+        // Water looks its reflection up by screen position, so both cameras need the same shape.
+        const int width = designed->Width();
+        _reflectionTexture = std::make_shared<RenderTexture>(width, width * Screen::Height() / Screen::Width());
+        _reflectionTexture->Antialiased = false;
+        _reflectionCamera->TargetTexture = _reflectionTexture.get();
     }
     _mainCamera->GetNode().GetOrAddComponent<toolkit::CameraDepth>().SetMode(isLow ? DepthTextureMode::None
                                                                                    : DepthTextureMode::Depth);

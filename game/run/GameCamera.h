@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/Bounds.h"
@@ -7,6 +8,7 @@
 
 namespace engine {
 class Camera;
+class RenderTexture;
 class Texture;
 }  // namespace engine
 
@@ -86,6 +88,7 @@ private:
     engine::Ref<engine::Node> _yawPitchTransform;
     engine::Ref<engine::Node> _distanceTransform;
 
+    std::shared_ptr<engine::RenderTexture> _reflectionTexture;
     engine::Ref<Map> _map;
     engine::Bounds _cameraScrollBounds;
     engine::Ref<GameCharacter> _playerCharacter;
