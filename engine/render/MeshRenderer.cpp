@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -7,6 +8,15 @@ namespace {
 
 /// How far beyond their rest pose bones may carry parts before a mesh is culled too early.
 constexpr float BoneReach = 1.5f;
+/// Pixels to a unit of the mesh from which its close-up is drawn. A room is seen at about 85.
+constexpr float CloseUpPixels = 190;
+
+bool IsSeenFromNear(const Node& node, const Camera& camera) {
+    const Vec3 scale = glm::abs(node.WorldScale());
+    const Vec3 step = camera.GetNode().Up() * std::min({scale.x, scale.y, scale.z});
+    return camera.WorldToScreenPoint(node.Position() + step).y - camera.WorldToScreenPoint(node.Position()).y >
+           CloseUpPixels;
+}
 
 }  // namespace
 
@@ -64,6 +74,8 @@ void MeshRenderer::Draw(DrawList& list) {
         mesh = _merged->Whole.get();
         options.FirstIndex = _merged->FirstIndex;
         options.IndexCount = _merged->IndexCount;
+    } else if (list.GetCamera() && IsSeenFromNear(GetNode(), *list.GetCamera())) {
+        mesh = &mesh->CloseUp();
     }
     for (int i = 0; i < MaterialCount(); ++i) {
         if (SharedMaterial(i)) list.AddMesh(Style(nullptr, i), *mesh, matrices, GetBounds(), options);

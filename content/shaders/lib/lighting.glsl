@@ -47,7 +47,7 @@ float Unshadowed() {
 }
 
 float Sunlit(vec3 normal) {
-    return clamp((dot(normal, u_ToSun.xyz) - 0.24) * 11.0, 0.0, 1.0) * Unshadowed();
+    return clamp((dot(normal, u_ToSun.xyz) - 0.3) * 11.0, 0.0, 1.0) * Unshadowed();
 }
 
 // The sun fills up what the ambient leaves, so a white sun shows a colour exactly as it was written.

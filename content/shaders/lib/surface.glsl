@@ -3,9 +3,10 @@
 #include "shaders/lib/lighting"
 
 uniform vec4 _Color;
-varying vec4 v_Color;
-varying vec4 v_Normal;  // And the gloss.
-varying float v_Glow;
+// Centroid, or multisampling reads them from beyond a small triangle, which sparkles.
+centroid varying vec4 v_Color;
+centroid varying vec4 v_Normal;  // And the gloss.
+centroid varying float v_Glow;
 #ifdef TEXTURED
 uniform sampler2D _MainTex;
 varying vec2 v_UV;
@@ -44,16 +45,16 @@ void main() {
 #endif
     float sunlit = Sunlit(normal);
     // A little roundness inside the lit band, and shade that is richer than the colour rather than greyer.
-    vec3 color = paint.rgb * Light(sunlit * (0.76 + 0.28 * dot(normal, u_ToSun.xyz)));
-    color *= mix(0.8 + 0.2 * paint.rgb, vec3(1.0), sunlit);
+    vec3 color = paint.rgb * Light(sunlit * (0.84 + 0.2 * dot(normal, u_ToSun.xyz)));
+    color *= mix(0.84 + 0.32 * paint.rgb * (1.0 - min(paint.r, min(paint.g, paint.b)) * 0.5), vec3(1.0), sunlit);
 
-    float glint = clamp((dot(normal, u_Halfway.xyz) - 0.955) * 70.0, 0.0, 1.0) * v_Normal.w * sunlit;
-    color += (1.0 - color) * u_SunColor.rgb * glint * 0.85;
+    float glint = clamp((dot(normal, u_Halfway.xyz) - 0.968) * 90.0, 0.0, 1.0) * v_Normal.w * sunlit;
+    color += (1.0 - color) * u_SunColor.rgb * glint * 0.7;
 #ifdef RIM
     // The rim lights the edge that is turned to the sky; the other edge darkens, which draws the outline.
     float edge = 1.0 - dot(normal, u_ToEye.xyz);
     float skyward = clamp(dot(normal, u_RimSide.xyz) * 2.0 + 0.3, 0.0, 1.0);
-    float rim = clamp((edge - 0.56) / _RimFade, 0.0, 1.0);
+    float rim = clamp((edge - 0.5) / _RimFade, 0.0, 1.0);
     color *= 1.0 - 0.36 * rim * (1.0 - skyward);
     color = mix(color, _RimColor.rgb, rim * _RimColor.a * mix(_RimColor.a * _RimColor.a, 1.0, skyward));
 #endif

@@ -9,6 +9,9 @@ namespace {
 
 const PropertyId DstBlendId("_DstBlend"), SeeThroughId("_SeeThroughColor");
 
+/// More see-through draws than this make a view crowded.
+constexpr std::size_t MostExactBatches = 56;
+
 using Item = DrawList::Item;
 
 bool IsWholeMesh(const Item& item) {
@@ -50,6 +53,12 @@ Rect ProjectedArea(const Bounds& box, const Mat4& viewProjection) {
 
 void Batcher::Build(const DrawList& list, const Mat4& viewProjection) {
     Order(list);
+    JoinAll(list, viewProjection);
+    if (list.GetCamera() && Blended().size() > MostExactBatches) JoinBlendedLoosely();
+    Gather(list);
+}
+
+void Batcher::JoinAll(const DrawList& list, const Mat4& viewProjection) {
     _batches.clear();
     _opaqueCount = 0;
     _cells.fill({});
@@ -66,7 +75,23 @@ void Batcher::Build(const DrawList& list, const Mat4& viewProjection) {
         }
         previous = &entry;
     }
-    Gather(list);
+}
+
+void Batcher::JoinBlendedLoosely() {
+    _batches.resize(_opaqueCount);
+    int layerStart = 0;
+    const Entry* previous = nullptr;
+    for (Entry& entry : _entries) {
+        if (entry.Opaque) continue;
+        const Item& item = *entry.Item;
+        const bool sameLayer =
+            previous && previous->Item->SortingOrder == item.SortingOrder && previous->Item->Queue == item.Queue;
+        if (!sameLayer) layerStart = static_cast<int>(_batches.size());
+        // The pieces of one thing, such as a health bar, share a depth and keep their order.
+        entry.BatchIndex =
+            Join(entry, sameLayer && previous->Item->Depth == item.Depth ? previous->BatchIndex : layerStart);
+        previous = &entry;
+    }
 }
 
 void Batcher::Order(const DrawList& list) {

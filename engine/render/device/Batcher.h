@@ -24,7 +24,8 @@ struct Batch {
 /// Puts a list's items in drawing order, and joins those of one style.
 ///
 /// A see-through item may join an earlier batch as long as nothing between the two covers the same part of the picture,
-/// which is judged on a coarse grid. Things that only add light may pass each other freely.
+/// which is judged on a coarse grid. Things that only add light may pass each other freely. In a view so crowded that
+/// this still leaves too many draws, things of one sorting order and queue give up their order by distance.
 class Batcher {
 public:
     void Build(const DrawList& list, const Mat4& viewProjection);
@@ -48,6 +49,8 @@ private:
     };
 
     void Order(const DrawList& list);
+    void JoinAll(const DrawList& list, const Mat4& viewProjection);
+    void JoinBlendedLoosely();
     int Join(const Entry& entry, int earliest);
     int JoinBlended(const Entry& entry, const Rect& area);
     void Gather(const DrawList& list);

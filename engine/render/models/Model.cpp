@@ -6,6 +6,11 @@
 #include "engine/render/models/Occlusion.h"
 
 namespace engine {
+namespace {
+
+constexpr float CloseUpDetail = 2.2f;
+
+}  // namespace
 
 void Model::Describe(Type<Model>& type) {
     type.Base<Mesh>();
@@ -74,17 +79,29 @@ void Model::Validate(Reader& reader) const {
     if (!_material.IsNull()) reader.Read("material", &material, OperationsOf<Ref<Material>>, _material);
 }
 
+const Mesh& Model::CloseUp() const {
+    if (!_closeUp) {
+        _closeUp = std::make_unique<Mesh>();
+        Build(_closeUp->Edit(), CloseUpDetail);
+    }
+    return *_closeUp;
+}
+
 void Model::Build(MeshData& data) const {
+    Build(data, 1);
+}
+
+void Model::Build(MeshData& data, float detail) const {
     try {
-        Assemble(&data);
+        Assemble(&data, detail);
         BakeOcclusion(data, _occlusion);
     } catch (const ValueError& error) {
         Log::Error("model {}: {}", Name(), error.what());
     }
 }
 
-std::vector<Model::Bone> Model::Assemble(MeshData* data) const {
-    return ModelAssembler(data).Run(_parts, _palette, _scale, _detail);
+std::vector<Model::Bone> Model::Assemble(MeshData* data, float detail) const {
+    return ModelAssembler(data).Run(_parts, _palette, _scale, _detail * detail);
 }
 
 }  // namespace engine

@@ -21,18 +21,21 @@ public:
 
     const std::vector<Bone>& Bones() const;
     std::span<const Mat4> BindPoses() const override;
+    const Mesh& CloseUp() const override;
     void Validate(Reader& reader) const override;
 
 private:
     void Build(MeshData& data) const override;
+    void Build(MeshData& data, float detail) const;
     /// Throws a `ValueError` that names the part. Without `data` it only finds the bones.
-    std::vector<Bone> Assemble(MeshData* data) const;
+    std::vector<Bone> Assemble(MeshData* data, float detail = 1) const;
 
     Value _parts, _palette, _material;
     float _scale = 1, _detail = 1, _occlusion = 1;
 
     mutable std::optional<std::vector<Bone>> _bones;
     mutable std::vector<Mat4> _bindPoses;
+    mutable std::unique_ptr<Mesh> _closeUp;
 };
 
 }  // namespace engine

@@ -117,7 +117,7 @@ void ModelAssembler::AddPart(const Value& part, Context context) {
         context.Sway = NumberOr(part.Get("sway"), context.Sway);
         const float scale = std::cbrt(std::abs(glm::determinant(glm::mat3(context.Matrix))));
         const Surface surface = BuildShape(part, scale, context.Detail);
-        for (const Patch& patch : PaintPart(surface, part, context.Coat, context.Palettes, scale))
+        for (const Patch& patch : PaintPart(surface, part, context.Coat, context.Palettes, scale, context.Detail))
             Weld(patch, context, bones);
     }
     if (!part.Get("use").IsNull()) AddUsedModel(part.Get("use").AsString(), context);

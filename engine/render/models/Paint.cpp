@@ -89,7 +89,7 @@ Field Direction(const Surface& surface, const Value& along, const Value& otherwi
 }
 
 /// The piece of the surface under an oval, seen from outside, lifted a little.
-Surface Spot(const Surface& surface, const Value& spot, bool mirrored, float lift, float scale) {
+Surface Spot(const Surface& surface, const Value& spot, bool mirrored, float lift, float scale, float detail) {
     const Vec3 flip(mirrored ? -1 : 1, 1, 1);
     const Vec3 toward = Normalized(VectorOr(spot.Get("toward"), Up) * flip);
     const Vec2 half = Vec2(Numbers(spot.Get("size"), 2, Vec4(0.1f))) / 2.f;
@@ -101,7 +101,8 @@ Surface Spot(const Surface& surface, const Value& spot, bool mirrored, float lif
 
     std::vector<Vec4> planes;
     if (isPlaced) planes.emplace_back(-toward, reach * 2 - Dot(center, toward));
-    const int sides = RoundToInt(NumberOr(spot.Get("sides"), Clamp(5 + 30 * std::sqrt(reach * scale), 8, 20)));
+    const int sides =
+        RoundToInt(NumberOr(spot.Get("sides"), Clamp(detail * (3 + 22 * std::sqrt(reach * scale)), 6, 24)));
     const Vec3 across = frame * Right / half.x, upward = frame * Up / half.y;
     for (int side = 0; side < sides; ++side) {
         const Vec3 outward = across * std::sin(2 * Pi * side / sides) - upward * std::cos(2 * Pi * side / sides);
@@ -125,7 +126,7 @@ Paint Repaint(Paint paint, const Value& object, const Palettes& palettes) {
 }
 
 std::vector<Patch> PaintPart(const Surface& surface, const Value& part, const Paint& paint, const Palettes& palettes,
-                             float scale) {
+                             float scale, float detail) {
     const bool isTube = !part.Get("tube").IsNull();
     const int axis = AxisOr(part.Get("axis"), 1);
     const bool isFlatOutline = !part.Get("extrude").IsNull() && axis == 1;
@@ -155,7 +156,7 @@ std::vector<Patch> PaintPart(const Surface& surface, const Value& part, const Pa
         CheckMembers(spot, SpotMembers);
         lift += SpotLift;
         for (int side = 0; side < (IsOn(spot.Get("mirror")) ? 2 : 1); ++side) {
-            Surface piece = Spot(surface, spot, side == 1, lift, scale);
+            Surface piece = Spot(surface, spot, side == 1, lift, scale, detail);
             const Field share = Direction(piece, {}, "y", 1);
             patches.push_back({std::move(piece), Repaint(paint, spot, palettes), share});
         }

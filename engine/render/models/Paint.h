@@ -28,6 +28,6 @@ struct Patch {
 
 /// Covers a part's surface, with its "bands" and "spots". `scale` is how much larger it will be in the world.
 std::vector<Patch> PaintPart(const Surface& surface, const Value& part, const Paint& paint, const Palettes& palettes,
-                             float scale);
+                             float scale, float detail);
 
 }  // namespace engine::parts

@@ -7,7 +7,7 @@ namespace engine::parts {
 namespace {
 
 /// How far, in the world at detail 1, a curve may stray from its true line.
-constexpr float Tolerance = 0.012f;
+constexpr float Tolerance = 0.015f;
 
 /// A shape while it is being made: upright along y, and turned to its "axis" at the end.
 class Shaper {
@@ -157,7 +157,7 @@ private:
     }
 
     int AutomaticSides(float radius) const {
-        return std::clamp(RoundToInt(_detail * (0.5f + 27 * std::sqrt(std::max(radius, 0.f) * _scale))), 4, 40);
+        return std::clamp(RoundToInt(_detail * (0.5f + 22.5f * std::sqrt(std::max(radius, 0.f) * _scale))), 4, 40);
     }
     int SidesFor(float radius) const {
         return _part.Get("sides").IsNull() ? AutomaticSides(radius) : std::clamp(_part.Get("sides").AsInt(), 3, 96);

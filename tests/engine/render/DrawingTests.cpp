@@ -96,6 +96,14 @@ TEST_F(DrawingTest, ThingsOfOneStyleShareADrawUnlessSomethingLiesBetweenThem) {
     EXPECT_THAT(At(picture, 0.5f, -3), Shows(Blue));
 }
 
+TEST_F(DrawingTest, AHeapOfMixedThingsTakesFewDrawsAndStillKeepsSortingOrders) {
+    const auto other = Material::Default()->Copy();
+    Square({0, 0, 400}, Green, R"("sortingOrder": 1)");
+    for (int i = 0; i < 300; ++i) Square({0, 0, i}, Red).SetSharedMaterial(i % 2 ? other.get() : nullptr);
+    EXPECT_THAT(At(0, 0), Shows(Green));
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, 3);
+}
+
 TEST_F(DrawingTest, CopiesOfAMeshShareDrawsAndAMirroredOneStillShowsItsOutside) {
     Quality::SmoothEdges = false;
     Node& block = Block({-3, 0, 0}, "#FF0000").GetNode();
