@@ -1,7 +1,19 @@
 #include "meta/RegisterTypes.h"
 
 #include "engine/types/Type.h"
+#include "meta/account/MetaPlayerAccount.h"
 #include "meta/backend/Backend.h"
+#include "meta/catalogue/MetaData.h"
+#include "meta/items/GearData.h"
+#include "meta/items/ResourceData.h"
+#include "meta/items/WeaponData.h"
+#include "meta/menu/thumbnails/UICurrency.h"
+#include "meta/menu/thumbnails/UIGear.h"
+#include "meta/menu/thumbnails/UIResource.h"
+#include "meta/menu/world/MetaChapter.h"
+#include "meta/quests/QuestDataKinds.h"
+#include "meta/rewards/ChestData.h"
+#include "meta/talents/TalentData.h"
 
 namespace meta {
 
@@ -9,6 +21,22 @@ using engine::Types;
 
 void RegisterTypes() {
     Types::Add<Backend>();
+    Types::Add<MetaPlayerAccount>();
+    Types::Add<MetaData>();
+    Types::Add<GearData>();
+    Types::Add<WeaponData>();
+    Types::Add<ResourceData>();
+    Types::Add<TalentData>();
+    Types::Add<ChestData>();
+    Types::Add<UIGear>();
+    Types::Add<UIResource>();
+    Types::Add<UICurrency>();
+    Types::Add<MetaChapter>();
+    Types::Add<FinishRoomsQuestData>();
+    Types::Add<MergeGearQuestData>();
+    Types::Add<UpgradeGearQuestData>();
+    Types::Add<UpgradeTalentQuestData>();
+    Types::Add<WatchAdsQuestData>();
 }
 
 }  // namespace meta

@@ -1,0 +1,104 @@
+#include "meta/account/MetaPlayerAccount.h"
+
+#include "engine/core/Log.h"
+#include "engine/host/Settings.h"
+#include "meta/catalogue/MetaData.h"
+
+namespace meta {
+
+using namespace engine;
+
+void MetaPlayerAccount::Describe(Type<MetaPlayerAccount>& type) {
+    type.Field("record", &MetaPlayerAccount::_startingRecord);
+}
+
+void MetaPlayerAccount::OnLoaded() {
+    if (!_startingRecord.IsNull()) ReadJson(_startingRecord.ToJson(), *this);
+}
+
+void MetaPlayerAccount::Save() {
+    const std::string text = ToJson();
+    Settings::SetString(SaveKey, text);
+    Log::Info("Saved PlayerAccount: {0}", text);
+    Tidy();
+}
+
+void MetaPlayerAccount::Load() {
+    const std::string text = Settings::GetString(SaveKey, "{}");
+    try {
+        ReadJson(text, *this);
+    } catch (const ValueError& error) {
+        SetUnreadableAside(text, error.what());
+        static_cast<AccountRecord&>(*this) = {};
+        Reset();
+        return Save();
+    }
+
+    const std::string check = ToJson();
+    Log::Info("Loaded PlayerAccount: {0}", text);
+    if (check != text) {
+        Log::Info("Previous PlayerAccount save is obsolete.\nCheck didn't match Loaded: {0}", check);
+        Save();
+    }
+    Tidy();
+}
+
+void MetaPlayerAccount::SetUnreadableAside(const std::string& text, std::string_view reason) {
+    std::string key = UnreadableKey;
+    for (int number = 2; Settings::HasKey(key); ++number) key = UnreadableKey + std::to_string(number);
+    Settings::SetString(key, text);
+    Log::Error("The stored account cannot be read ({}). It is kept as \"{}\", and a new one starts.", reason, key);
+}
+
+void MetaPlayerAccount::Tidy() {
+    CleanInvalidId();
+    FixNextGearId();
+    Changed.Raise(*this);
+}
+
+void MetaPlayerAccount::Reset() {
+    constexpr int StartingGold = 1000, StartingGems = 100;
+    Log::Info("Reset PlayerAccount");
+    SetEnergy(MaxEnergy);
+    SetGold(StartingGold);
+    SetGem(StartingGems);
+
+    _gears.clear();
+    _equippedGearIDs.fill(Gear::NoId);
+    FixNextGearId();
+    const MetaData& catalogue = MetaData::Instance();
+    for (GearData* data :
+         {&catalogue.DefaultWeaponData(), &catalogue.DefaultHornData(), &catalogue.DefaultWingsData()}) {
+        Equip(AddGear(Gear(*data, Gear::NoId)).get());
+    }
+
+    _resources.clear();
+    _dailyQuests.clear();
+    DailyQuestProgressionClaimed = DailyFreeChestOpened = false;
+    _dailyResetTime = _monthlyResetTime = std::nullopt;
+}
+
+void MetaPlayerAccount::CleanInvalidId() {
+    const auto isUnknown = [](const auto& item) { return !item->Data(); };
+    std::erase_if(_gears, isUnknown);
+    std::erase_if(_resources, isUnknown);
+    for (int index = 0; index < GearTypeCount; ++index) {
+        const auto slot = static_cast<GearType>(index);
+        if (const auto gear = GetEquippedGear(slot); !gear || gear->Data()->Type() != slot) Unequip(slot);
+    }
+}
+
+void MetaPlayerAccount::FixNextGearId() {
+    _nextGearId = 0;
+    for (const auto& gear : _gears) _nextGearId = std::max(_nextGearId, gear->Id() + 1);
+}
+
+void MetaPlayerAccount::DebugFixAllGearsId() {
+    FixNextGearId();
+    std::set<int> seen;
+    for (std::shared_ptr<Gear>& gear : _gears) {
+        if (!seen.insert(gear->Id()).second) gear = std::make_shared<Gear>(*gear, _nextGearId++);
+    }
+}
+
+}  // namespace meta

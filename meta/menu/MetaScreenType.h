@@ -1,0 +1,8 @@
+#pragma once
+
+namespace meta {
+
+/// The menu's pages, from left to right.
+enum class MetaScreenType { Shop, Equipment, World, Talent, Quests };
+
+}  // namespace meta

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "meta/rewards/Reward.h"
+
+namespace meta {
+
+/// All that one day of the login calendar gives.
+class DailyReward {
+public:
+    static void Describe(engine::Type<DailyReward>& type);
+
+    /// Gives it, marks today as claimed and saves. Does nothing when today is claimed already.
+    void Claim(MetaPlayerAccount& account) const;
+
+    std::vector<Reward> Rewards;
+};
+
+}  // namespace meta
