@@ -13,8 +13,9 @@ namespace {
 
 constexpr int MaxPolygonsPerTile = 1024;
 constexpr int MaxSearchNodes = 2048;
-/// How far, in voxels, a polygon's edge may stray from the voxels' outline.
-constexpr float MaxOutlineError = 1.1f;
+/// How far, in voxels, a polygon's edge may stray from the voxels' outline. Under 1, or a narrow passage that a
+/// tile's edge splits lengthwise would vanish on both sides.
+constexpr float MaxOutlineError = 0.9f;
 /// How far beyond the agent's radius a link's end looks for the mesh.
 constexpr float LinkSnapDistance = 0.25f;
 constexpr unsigned short WalkableFlag = 1;

@@ -36,7 +36,8 @@ TEST_F(MapTest, OneRoomIsLoadedAtATime) {
     EXPECT_EQ(map.SamplePosition({9, 2, 9}, Small, false, 20), Vec3(9, 2, 9));
 
     const Ref<MapInfo> first = LoadRoom(Field);
-    const Ref<MapInfo> second = LoadRoom(Field);
+    const Ref<Node> second = Place(RoomText(Field));
+    RunFrames(2);
     EXPECT_FALSE(second);
     EXPECT_EQ(map.CurrentInfo(), first);
     EXPECT_TRUE(map.IsLoaded());
@@ -74,6 +75,18 @@ TEST_F(MapTest, EachKindOfCellStopsWhomItShould) {
         EXPECT_EQ(ground.Area == NavSettings::Area("GroundSlow"), c.Sign == '~');
         Map::Instance().Unload();
         RunFrames();
+    }
+}
+
+TEST_F(MapTest, ThePlayerFitsThroughAPassageOneCellWideWhereverItLies) {
+    for (std::size_t column = 0; column < 11; ++column) {
+        std::string wall(11, '#');
+        wall[column] = '.';
+        LoadRoom({".....^.....", wall, wall, wall, "...........", wall, wall, ".....@....."});
+        NavPath path;
+        Map::Instance().CalculatePath({-5, 0, -3.5f}, {5, 0, 3.5f}, path, Medium, false);
+        EXPECT_EQ(path.Status(), NavPathStatus::PathComplete) << column;
+        Map::Instance().Unload();
     }
 }
 

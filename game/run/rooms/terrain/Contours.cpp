@@ -11,7 +11,7 @@ namespace {
 
 /// A square of the lattice, clockwise from above.
 constexpr Cell Corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-constexpr float RoughnessFrequency = 1.3f;
+constexpr float RoughnessFrequency = 1.5f;
 /// How much lighter and darker an edge's colours get along it.
 constexpr float Mottle = 0.22f;
 

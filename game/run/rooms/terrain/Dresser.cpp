@@ -8,7 +8,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float StripDepth = 5;
+constexpr Vec2 PlotSize{2.5f, 4};
+constexpr float PathStride = 1.35f, PathWeave = 0.22f;
 /// How much lighter or darker one copy of a model may be than another.
 constexpr float ToneVariety = 0.06f;
 
@@ -20,6 +21,15 @@ void Dresser::DressCells(RoomCell cell, const DressingKind& kind) {
         if (_shapes.Grid.Cells[i] != cell) continue;
         const Vec3 center = _shapes.Grid.CenterOf(area.CellAt(i));
         Stand(kind, {center.x, center.z}, _random.Range(kind.Scale.x, kind.Scale.y));
+    }
+}
+
+void Dresser::DressPath(const DressingKind& kind) {
+    const RoomGrid& grid = _shapes.Grid;
+    const Vec3 exit = grid.CenterOf(grid.Area().CellAt(grid.Exit));
+    float weave = PathWeave;
+    for (float z = exit.z; z < grid.CornerOf(_shapes.Cells.Max).z; z += PathStride, weave = -weave) {
+        Stand(kind, {exit.x + weave, z}, _random.Range(kind.Scale.x, kind.Scale.y));
     }
 }
 
@@ -51,13 +61,13 @@ void Dresser::Stand(const DressingKind& kind, Vec2 point, float scale) {
     const Vec2 lean = _random.InsideUnitCircle() * kind.Lean;
     const Quat rotation = Euler(lean.x, 0, lean.y) * Euler(0, _random.Range(-kind.Turn, kind.Turn), 0);
 
-    MeshData& strip = _strips[FloorToInt(point.y / StripDepth)];
-    const std::size_t first = strip.Positions.size();
-    strip.Append(model.Geometry(), Compose({point.x, kind.Height, point.y}, rotation, Vec3(scale)));
+    MeshData& plot = _plots[{FloorToInt(point.y / PlotSize.y), FloorToInt(point.x / PlotSize.x)}];
+    const std::size_t first = plot.Positions.size();
+    plot.Append(model.Geometry(), Compose({point.x, kind.Height, point.y}, rotation, Vec3(scale)));
     const float tone = 1 + _random.Range(-ToneVariety, ToneVariety);
-    for (std::size_t i = first; i < strip.Colors.size(); ++i) {
-        const Color color = strip.Colors[i].ToColor();
-        strip.Colors[i] = (color * tone).WithAlpha(color.a);
+    for (std::size_t i = first; i < plot.Colors.size(); ++i) {
+        const Color color = plot.Colors[i].ToColor();
+        plot.Colors[i] = (color * tone).WithAlpha(color.a);
     }
 
     if (kind.Shade > 0) _mask.AddShade(point, kind.Shade * scale);

@@ -22,8 +22,7 @@ float RimShade(const TerrainShapes& shapes, Cell sample) {
     if (island > 0.4f) return Falloff(island, 0.8f, 3.2f);
     const float wall = shapes.Wall.At(shapes.Wall.PositionOf(sample) - ShadeOffset);
     return std::max({0.85f * Falloff(-island, -0.1f, 1.1f), Falloff(wall, 0.1f, 1.35f),
-                     0.45f * Falloff(shapes.Pit[sample], -0.1f, 0.5f),
-                     0.8f * Falloff(shapes.Grass[sample], -0.2f, 0.4f)});
+                     0.45f * Falloff(shapes.Pit[sample], -0.1f, 0.5f), Falloff(shapes.Grass[sample], -0.2f, 0.4f)});
 }
 
 void Stamp(DistanceField& field, Vec2 center, float radius, float core) {
@@ -59,7 +58,7 @@ std::unique_ptr<Texture> GroundMask::MakeTexture() const {
         const Cell sample = samples.CellAt(i);
         const Vec2 place = _shade.PositionOf(sample) * PatchFrequency + shift;
         const float patch = PerlinNoise(place.x, place.y) + _shapes.Wobble[sample];
-        const float wet = std::min(_shapes.Water[sample], _shapes.Mud[sample]);
+        const float wet = std::min(_shapes.Water[sample], _shapes.Mud[sample] + _shapes.Wobble[sample]);
         pixels.emplace_back(Color{patch, _shade[sample], 0.5f + wet / 2, 1 - _glow[sample] / 2});
     }
     auto texture = std::make_unique<Texture>(samples.Max.x, samples.Max.y);

@@ -55,8 +55,9 @@ void RoomTerrain::OnCreate() {
     dresser.DressCells(RoomCell::Low, style.Low);
     dresser.DressCells(RoomCell::High, style.High);
     dresser.DressCells(RoomCell::Grass, style.Grass);
+    dresser.DressPath(style.Path);
     for (const Scatter& scatter : style.Dressing) dresser.Strew(scatter);
-    for (auto& [number, strip] : dresser.TakeStrips()) AddPart("Dressing", std::move(strip), *style.DressingMaterial);
+    for (auto& [place, plot] : dresser.TakePlots()) AddPart("Dressing", std::move(plot), *style.DressingMaterial);
 
     _mask = mask.MakeTexture();
     PropertyBlock masked;

@@ -12,13 +12,13 @@ constexpr Cell SmallestView{7, 14};
 /// Cells to either side of the exit.
 constexpr int PathHalfWidth = 1;
 
-constexpr float WobbleAmount = 0.16f, WobbleFrequency = 0.8f;
+constexpr float WobbleAmount = 0.2f, WobbleFrequency = 0.8f;
 /// A lip of ground stays round every hole, also between two that touch.
 constexpr float HoleInset = 0.05f;
 /// The kerb begins a little way out, so that nobody seems to stand in it.
 constexpr float KerbDistance = 0.08f;
 /// A wall's top is narrower than its cells; the profile widens it again.
-constexpr float WallInset = 0.24f;
+constexpr float WallInset = 0.2f;
 
 std::uint64_t HashOf(const RoomGrid& grid) {
     auto hash = static_cast<std::uint64_t>(grid.Entrance);
@@ -52,8 +52,8 @@ TerrainShapes::TerrainShapes(const RoomGrid& grid)
       Wobble(MakeWobble(grid, Cells)),
       Floor(ShapeOf(Is<RoomCell::Ground>, 0, 1)),
       Island(ShapeOf([](RoomCell cell) { return cell != RoomCell::Outside; }, KerbDistance, 3)),
-      Wall(ShapeOf(Is<RoomCell::Wall>, -WallInset, 1)),
-      Pit(ShapeOf(Is<RoomCell::Pit>, -HoleInset, 1)),
+      Wall(ShapeOf(Is<RoomCell::Wall>, -WallInset, 2)),
+      Pit(ShapeOf(Is<RoomCell::Pit>, -HoleInset, 2)),
       Water(ShapeOf(Is<RoomCell::Water>, -HoleInset, 2)),
       Mud(ShapeOf(Is<RoomCell::Mud>, 0, 2)),
       Grass(ShapeOf(Is<RoomCell::Grass>, 0, 1)) {}
@@ -78,6 +78,7 @@ const DistanceField& TerrainShapes::Of(TerrainShape shape) const {
         case TerrainShape::Wall: return Wall;
         case TerrainShape::Pit: return Pit;
         case TerrainShape::Water: return Water;
+        case TerrainShape::Mud: return Mud;
         case TerrainShape::Grass: return Grass;
         case TerrainShape::Floor: break;
     }

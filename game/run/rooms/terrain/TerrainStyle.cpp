@@ -45,6 +45,7 @@ void TerrainStyle::Describe(Type<TerrainStyle>& type) {
     type.Field("Low", &TerrainStyle::Low);
     type.Field("High", &TerrainStyle::High);
     type.Field("Grass", &TerrainStyle::Grass);
+    type.Field("Path", &TerrainStyle::Path);
     type.Field("Dressing", &TerrainStyle::Dressing);
 }
 

@@ -21,7 +21,7 @@ void ReadValue(ProfilePoint& point, const engine::Value& value, engine::Reader& 
 using Profile = std::vector<ProfilePoint>;
 
 /// The shapes of a room that dressing can follow. `Floor` is the bare ground that nothing stands on.
-enum class TerrainShape { Floor, Island, Wall, Pit, Water, Grass };
+enum class TerrainShape { Floor, Island, Wall, Pit, Water, Mud, Grass };
 
 /// Some models to choose from, and how they sit on the ground.
 struct DressingKind {
@@ -66,6 +66,8 @@ public:
 
     /// One of these stands on each cell of its kind.
     DressingKind Low, High, Grass;
+    /// Stepping stones that lead away from the exit.
+    DressingKind Path;
     /// In order: earlier ones take their room first.
     std::vector<Scatter> Dressing;
 };
