@@ -24,6 +24,7 @@ void main() {
     float edge = 1.0 - dot(normal, u_ToEye.xyz);
     float glint = clamp((dot(normal, u_Halfway.xyz) - 0.975) * 80.0, 0.0, 1.0);
     float glow = (0.12 + edge * edge * 1.5) * _Intensity + glint * 0.6;
-    o_Color = vec4(v_Color.rgb + edge * edge * edge * 0.6 + glint, min(glow, 1.0) * v_Color.a * _Alpha);
+    glow = min(glow, 1.0) * clamp((0.9 - edge) * 8.0, 0.0, 1.0);  // Rounder than the triangles' own outline.
+    o_Color = vec4(v_Color.rgb + edge * edge * edge * 0.6 + glint, glow * v_Color.a * _Alpha);
 }
 #endif

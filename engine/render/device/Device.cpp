@@ -99,6 +99,7 @@ void Device::DrawWorld(const RenderScene::View& view, const RenderTexture& targe
         _list.Sort(renderer->SortingOrder, renderer->GetBounds().Center());
         renderer->Guard("Draw", [&] { renderer->Draw(_list); });
     }
+    const std::size_t rendererItems = _list.Items().size();
     RaiseGuarded(Graphics::Collecting(), _list);
     _batcher.Build(_list, frame.ViewProjection);
 
@@ -114,17 +115,22 @@ void Device::DrawWorld(const RenderScene::View& view, const RenderTexture& targe
     }
 
     target.Gpu().Depth();
-    EdgeSmoother* smoother = SmootherFor(camera, target);
+    EdgeSmoother* smoother = rendererItems > 0 ? SmootherFor(camera, target) : nullptr;
     smoother ? smoother->Begin(_painter, target) : _painter.SetTarget(target);
     const bool clearsColor = camera.Clear == Camera::ClearType::Color;
     _painter.Clear(clearsColor ? std::optional(camera.BackgroundColor) : std::nullopt, true, true);
     _painter.SetFrame(frame);
     _painter.Load(_list, _batcher);
     DrawOpaque(camera, pass, frame.ViewProjection);
+    for (const Batch& batch : _batcher.Blended()) {
+        // Smoothing ends at the first canvas, whose text it would only blur.
+        if (batch.Item >= _list.Items().data() + rendererItems) {
+            if (smoother) std::exchange(smoother, nullptr)->End(_painter, target);
+            pass.Backdrop = &target;
+        }
+        _painter.Draw(batch, pass);
+    }
     if (smoother) smoother->End(_painter, target);
-
-    pass.Backdrop = &target;
-    for (const Batch& batch : _batcher.Blended()) _painter.Draw(batch, pass);
 }
 
 void Device::DrawOpaque(const Camera& camera, Painter::Pass pass, const Mat4& viewProjection) {
@@ -175,7 +181,7 @@ void Device::DrawInPixels(const Event<DrawList&>& source, const RenderTexture& t
 }
 
 EdgeSmoother* Device::SmootherFor(const Camera& camera, const RenderTexture& target) {
-    if (!Quality::SmoothEdges || _batcher.Opaque().empty() || camera.Clear != Camera::ClearType::Color) return nullptr;
+    if (!Quality::SmoothEdges || camera.Clear != Camera::ClearType::Color) return nullptr;
     if (camera.TargetTexture && !camera.TargetTexture->Antialiased) return nullptr;
 
     const bool multisamples = !_isSoftware || Quality::AlwaysMultisample;

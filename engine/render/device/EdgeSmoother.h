@@ -4,8 +4,7 @@
 
 namespace engine {
 
-/// Smooths the edges of what is drawn between `Begin` and `End`, for targets of one size. Only solid things go through
-/// it: text and particles are soft already, and cheaper drawn straight into the target.
+/// Smooths the edges of what is drawn between `Begin` and `End`, for targets of one size.
 class EdgeSmoother {
 public:
     /// Without multisampling the finished picture is filtered, which costs a software rasteriser far less.

@@ -97,6 +97,7 @@ TEST_F(DrawingTest, ThingsOfOneStyleShareADrawUnlessSomethingLiesBetweenThem) {
 }
 
 TEST_F(DrawingTest, AHeapOfMixedThingsTakesFewDrawsAndStillKeepsSortingOrders) {
+    Quality::SmoothEdges = false;
     const auto other = Material::Default()->Copy();
     Square({0, 0, 400}, Green, R"("sortingOrder": 1)");
     for (int i = 0; i < 300; ++i) Square({0, 0, i}, Red).SetSharedMaterial(i % 2 ? other.get() : nullptr);

@@ -22,6 +22,8 @@ struct SheetOptions {
     float Time = 0;
     int Frames = 1;
     std::string State;
+    /// Animator bools to turn on.
+    std::vector<std::string> Switches;
     /// Paths of nodes to activate first.
     std::vector<std::string> Shown;
     bool KeepsScripts = false;

@@ -26,6 +26,7 @@ constexpr double FrameTime = 1.0 / 60;
 constexpr float FieldOfView = 20, Margin = 1.14f;
 /// Long enough for a popup to open and a layout to settle.
 constexpr float InterfaceTime = 1;
+constexpr int CaptionHeight = 22;
 constexpr Color Grass{0.49f, 0.76f, 0.32f}, Panel{0.17f, 0.22f, 0.40f};
 
 /// The pitch and yaw of the camera. Creatures face +z.
@@ -47,18 +48,22 @@ void RemoveScripts(Node& root) {
     }
 }
 
-/// Grows the box, which is in the view's axes, over all that the tree draws.
-void Measure(Bounds& box, const Node& root, Quat intoView) {
-    for (const Renderer* renderer : root.GetComponentsInChildren<Renderer>()) {
-        if (!renderer->IsEnabled()) continue;
-        const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
-        if (const Mesh* mesh = meshRenderer ? meshRenderer->GetMesh() : nullptr) {
-            for (const Vec3& point : mesh->Vertices())
-                box.Encapsulate(intoView * renderer->GetNode().TransformPoint(point));
-        } else if (const Bounds seen = TransformBounds(renderer->GetBounds(), glm::mat4_cast(intoView));
-                   IsFinite(seen.Size())) {
-            box.Encapsulate(seen.Min);
-            box.Encapsulate(seen.Max);
+/// Grows the box, which is in the camera's axes, over every corner that the tree draws.
+void Measure(Bounds& box, const Node& root, const Camera& camera) {
+    DrawList list;
+    list.Begin(&camera);
+    for (Renderer* renderer : root.GetComponentsInChildren<Renderer>()) {
+        if (renderer->IsEnabled()) renderer->Draw(list);
+    }
+    const Quat intoView = Inverse(camera.GetNode().Rotation());
+    for (const Vertex& vertex : list.Vertices()) box.Encapsulate(intoView * vertex.Position);
+    for (const DrawList::Item& item : list.Items()) {
+        if (!item.Shape) continue;
+        const MeshData& mesh = item.Shape->Geometry();
+        for (std::size_t i = 0; i < mesh.Positions.size(); ++i) {
+            const Mat4& matrix =
+                list.Matrices()[item.FirstMatrix + (mesh.Finishes.empty() ? 0 : mesh.Finishes[i].Bone)];
+            box.Encapsulate(intoView * Vec3(matrix * Vec4(mesh.Positions[i], 1)));
         }
     }
 }
@@ -77,6 +82,30 @@ Studio::Studio(const SheetOptions& options) : _options(options) {
 }
 
 Studio::Shots Studio::Shoot(const std::string& id) {
+    Shots shots = ShootAnything(id);
+    for (Bitmap& picture : shots.Pictures)
+        AddCaption(picture, &picture == &shots.Pictures[0] ? id.substr(id.rfind('/') + 1) : "");
+    return shots;
+}
+
+void Studio::AddCaption(Bitmap& picture, const std::string& text) {
+    Screen::SetDevice(picture.Width, CaptionHeight);
+    Screen::SetResolution(picture.Width, CaptionHeight);
+    Node& canvas =
+        TemplateOf(
+            fmt::format(
+                R"({{"RectTransform": {{}}, "Canvas": {{}}, "children": {{"Text": {{"RectTransform": {{}}, "Label": {{"text": {}, "size": 15, "wrap": false}}}}}}}})",
+                Value(text).ToJson()))
+            .Instantiate();
+    RunFor(FrameTime);
+    Bitmap captioned(picture.Width, picture.Height + CaptionHeight);
+    captioned.Paste(Graphics::Capture(), 0, 0);
+    captioned.Paste(picture, 0, CaptionHeight);
+    picture = std::move(captioned);
+    canvas.DestroyNow();
+}
+
+Studio::Shots Studio::ShootAnything(const std::string& id) {
     Object* subject = Content::FindObject(id);
     if (auto* sprite = dynamic_cast<Sprite*>(subject)) return ShootSprite(*sprite);
     if (dynamic_cast<Model*>(subject)) {
@@ -117,16 +146,16 @@ Studio::Shots Studio::ShootInWorld(Node& original, bool isModel) {
         Node& stage = SetUpCamera(cell, Grass);
         Camera& camera = *stage.GetComponent<Camera>();
 
-        // A first run finds what must fit.
+        // A first run, seen from afar, finds what must fit.
+        stage.SetRotation(rotation);
+        stage.SetPosition(rotation * Forward * -camera.FarClip);
         Bounds box{Vec3(Infinity), Vec3(-Infinity)};
-        Play(original, nullptr, [&](Node& copy) { Measure(box, copy, Inverse(rotation)); });
+        Play(original, nullptr, [&](Node& copy) { Measure(box, copy, camera); });
         if (!IsFinite(box.Size())) box = Bounds::FromCenter({}, Vec3(1));
-        const float margin = Margin * (_options.State.empty() ? 1 : 1.35f);
         const float height = _options.Span > 0
                                  ? _options.Span / camera.Aspect()
-                                 : std::max({box.Size().y, box.Size().x / camera.Aspect(), 0.1f}) * margin;
+                                 : std::max({box.Size().y, box.Size().x / camera.Aspect(), 0.1f}) * Margin;
         const float distance = height / 2 / std::tan(FieldOfView / 2 * DegToRad);
-        stage.SetRotation(rotation);
         stage.SetPosition(rotation * (box.Center() - Forward * distance));
         camera.FieldOfView = FieldOfView;
         camera.NearClip = distance * 0.1f;
@@ -208,6 +237,7 @@ void Studio::Play(Node& original, Node* parent, const std::function<void(Node&)>
         if (popup && _options.KeepsScripts) popup->Show();
         for (Animator* animator : copy->GetComponentsInChildren<Animator>()) {
             animator->SetBool("Hide", false);
+            for (const std::string& name : _options.Switches) animator->SetBool(name, true);
             if (_options.State.empty()) continue;
             animator->Play(_options.State);
             animator->Advance(0);

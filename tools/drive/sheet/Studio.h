@@ -24,6 +24,8 @@ public:
     Shots Shoot(const std::string& id);
 
 private:
+    Shots ShootAnything(const std::string& id);
+    void AddCaption(engine::Bitmap& picture, const std::string& text);
     Shots ShootSprite(engine::Sprite& sprite);
     Shots ShootInWorld(engine::Node& original, bool isModel);
     Shots ShootInterface(engine::Node& original);
