@@ -67,7 +67,7 @@ TEST_F(RoomTerrainTest, LowQualityDropsCookiesAndSeeThroughScenery) {
     const GameFX& fx = GameFX::Instance();
     Node& room = Place(RoomText({"^", "@"}, {}, R"("children": {
         "Sun": {"Light": {"cookie": "textures/terrain/dapple"}},
-        "Dew": {"MeshFilter": {}, "MeshRenderer": {"material": "materials/glass"}},
+        "Dew": {"MeshFilter": {}, "MeshRenderer": {"material": {"base": "materials/prop", "properties": {"_Mode": 3}}}},
         "Rock": {"MeshFilter": {}, "MeshRenderer": {"material": "materials/prop"}},
         "Log": {"MeshFilter": {}, "MeshRenderer": {"material": "materials/prop"}}})"));
     RunFor(0.3);
