@@ -29,6 +29,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("cullingMask", &Camera::CullingMask);
     type.Field("depth", &Camera::Depth);
     type.Field("targetTexture", &Camera::TargetTexture);
+    type.Field("keepsScreenAspect", &Camera::KeepsScreenAspect);
     type.Field("depthMode", &Camera::DepthMode);
 }
 
@@ -41,6 +42,11 @@ Camera* Camera::Main() {
 
 Vec2 Camera::PixelSize() const {
     return TargetTexture ? Vec2(TargetTexture->Width(), TargetTexture->Height()) : Screen::Size();
+}
+
+float Camera::Aspect() const {
+    const Vec2 size = KeepsScreenAspect ? Screen::Size() : PixelSize();
+    return size.x / size.y;
 }
 
 Mat4 Camera::ViewMatrix() const {

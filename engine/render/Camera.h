@@ -36,7 +36,7 @@ public:
     static Camera* Main();
 
     Vec2 PixelSize() const;
-    float Aspect() const { return PixelSize().x / PixelSize().y; }
+    float Aspect() const;
     /// Ignores the node's scale.
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
@@ -61,6 +61,8 @@ public:
     /// Cameras with a target texture draw first; among the rest, a lower depth does.
     float Depth = 0;
     Ref<RenderTexture> TargetTexture;
+    /// Sees what a camera on the screen would, whatever the shape of its texture.
+    bool KeepsScreenAspect = false;
     /// With `Depth`, creatures show through what hides them in their see-through colour.
     DepthTextureMode DepthMode = DepthTextureMode::None;
 
