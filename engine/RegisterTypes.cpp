@@ -58,6 +58,7 @@ void RegisterTypes() {
     Types::Add<AnimationClip>();
     Types::Add<Animator>();
     Types::Add<AnimatorController>();
+    Types::Add<AnimatorState>();
     Types::Add<TailAnimator>();
 
     Types::Add<LineRenderer>();

@@ -177,6 +177,9 @@ void Content::Build(Document& document) {
     try {
         if (!document.Text.Find("type")) {
             TemplateBuilder::Build(document);
+        } else if (const TypeInfo* record = Types::Find(document.Text.Get("type").AsString());
+                   record && !record->AsObject && document.IsAbstract()) {
+            // The base of a plain record is nothing by itself; it is checked wherever it is extended.
         } else if (const TypeInfo* type = reader.ReadType(document.Text, TypeOf<Asset>())) {
             document.AddAsset(*type, document.Text, reader, true);
         }
