@@ -57,6 +57,10 @@ void Reader::ReadFields(void* instance, const TypeInfo& type, const Value& value
     if (!_document.IsAbstract()) CheckRules(instance, type);
 }
 
+bool Reader::IsInAbstractFile() const {
+    return _document.IsAbstract();
+}
+
 void Reader::CheckRules(const void* instance, const TypeInfo& type) {
     for (const FieldInfo& field : type.Fields) {
         if (field.IsRequired && !field.Operations->IsSet(field.In(instance))) {

@@ -37,6 +37,9 @@ public:
     /// `node` is where relative references start from; null in an asset.
     Reader(Document& document, std::string place, Node* node);
 
+    /// What such a file refers to may be left for those that extend it.
+    bool IsInAbstractFile() const;
+
     void Error(std::string_view problem) const;
     void Warning(std::string_view problem) const;
 

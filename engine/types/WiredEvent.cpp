@@ -16,7 +16,7 @@ const MethodInfo& FindMethod(const TypeInfo& type, const std::string& name) {
     throw ValueError(type.Name + " describes no method \"" + name + "\"" + Suggest(name, known));
 }
 
-/// The component and its own type, which may be a subclass of the one that the call names.
+/// The component and its own type, which may be a subclass of the one that the call names. Null without one.
 std::pair<Object*, const TypeInfo*> FindReceiver(Node& node, const std::string& typeName) {
     if (typeName == "Node") return {&node, &TypeOf<Node>()};
     for (Component* component : node.Components()) {
@@ -24,7 +24,7 @@ std::pair<Object*, const TypeInfo*> FindReceiver(Node& node, const std::string& 
             if (type->Name == typeName) return {component, &component->GetType()};
         }
     }
-    throw ValueError("the target \"" + node.Name() + "\" has no " + typeName + "; add one, or change the target");
+    return {};
 }
 
 }  // namespace
@@ -50,6 +50,10 @@ void Codec<WiredEvent>::Read(WiredEvent& field, const Value& value, Reader& read
         Codec<Ref<Node>>::Read(node, text.Find("target") ? text.Get("target") : ".", reader);
         if (!node) continue;
         const auto [receiver, type] = FindReceiver(*node, name.substr(0, dot));
+        if (!receiver && reader.IsInAbstractFile()) continue;
+        if (!receiver) {
+            throw ValueError("the target \"" + node->Name() + "\" has no " + name.substr(0, dot) + "; add one, or change the target");
+        }
         WiredEvent::Call call{receiver, &FindMethod(*type, name.substr(dot + 1))};
         if (const Value* with = text.Find("with")) {
             if (call.Method->Parameters.empty()) throw ValueError(name + " takes no value; remove \"with\"");
