@@ -59,6 +59,11 @@ bool GameCharacter::MoveTo(Node& target, bool usesPathfinding) {
         _target = nullptr;
         return true;
     }
+    if (_state != GameCharacterState::Moving && PathStatus() != NavPathStatus::PathComplete && !_isUnstucking) {
+        // Without a fresh path and a fresh clock, the first steps after standing still would pass for being stuck.
+        _pathfindingUpdateTimeLeft = -Infinity;
+        _stuckTime = Time::Now();
+    }
     if (!IsMoving()) {
         _navMeshPathCornerCount = 2;
         _navMeshPathCorner[1] = destination;
@@ -215,8 +220,8 @@ void GameCharacter::UpdatePosition() {
 void GameCharacter::PushAlliesAside(Vec3 move) {
     std::array<CastHit, MaxPushed> hits;
     const float radius = _characterController->Radius() + _characterController->SkinWidth();
-    const int count = Physics::SphereCastAll(PositionCenter() + Up * PushCastHeight, radius, Direction(), PushCastLength,
-                                             Layer::MaskCharacterPhysicNoPassCharacter(), hits);
+    const int count = Physics::SphereCastAll(PositionCenter() + Up * PushCastHeight, radius, Direction(),
+                                             PushCastLength, Layer::MaskCharacterPhysicNoPassCharacter(), hits);
     for (const CastHit& hit : std::span(hits).first(static_cast<std::size_t>(count))) {
         GameCharacter* other = hit.Collider->GetComponent<GameCharacter>();
         if (!other || !IsAllyOf(*other, false) || other->Stats().Rank > Stats().Rank) continue;

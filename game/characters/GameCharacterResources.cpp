@@ -9,7 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float PlayerStaminaPrecision = 0.0001f;
 constexpr float PlayerFatigueRecoveryLevel = 1;
 /// The barrier refills in this many steps, one a second.
 constexpr int BarrierRegenSteps = 5;
@@ -57,7 +56,7 @@ void GameCharacter::SetSP(float sp) {
     const float old = _sp;
     const bool isPlayer = IsPlayer(this);
     // The player regains one whole point at a time, with a new delay before the next.
-    if (isPlayer && std::floor(sp) >= std::ceil(old + PlayerStaminaPrecision)) {
+    if (isPlayer && std::floor(sp) > old) {
         sp = std::floor(sp);
         SetStaminaRegenDelayTriggerTime();
     }

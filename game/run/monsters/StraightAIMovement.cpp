@@ -1,6 +1,7 @@
 #include "game/run/monsters/StraightAIMovement.h"
 
 #include "engine/core/Random.h"
+#include "engine/physics/CharacterMover.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/GameCharacter.h"
 #include "game/run/Game.h"
@@ -18,7 +19,7 @@ constexpr float DelayOnArrival = 0.01f;
 constexpr float DistanceBetweenDecisions = 0.6f;
 constexpr float CastHeight = 0.5f;
 constexpr float CastLength = 50;
-/// The cast is a little slimmer than the monster, so that it can leave the wall that it stands at.
+/// The cast is a little slimmer than the monster, since it would not see a wall that it started in.
 constexpr float CastInset = 0.05f;
 
 Vec3 DirectionTo(const GameCharacter* target, const GameCharacter& character) {
@@ -50,17 +51,20 @@ Vec3 StraightAIMovement::OnUpdate(GameCharacter& character, MonsterThreat* threa
 
 Vec3 StraightAIMovement::FirstDirection(const GameCharacter& character, const MonsterThreat* threat) const {
     switch (_onWallCollision) {
-        case WallCollisionBehaviourType::Bounce: return DirectionOfYaw(static_cast<float>(Random().Range(0, 4) * 90 + 45));
+        case WallCollisionBehaviourType::Bounce:
+            return DirectionOfYaw(static_cast<float>(Random().Range(0, 4) * 90 + 45));
         case WallCollisionBehaviourType::Random: return DirectionOfYaw(Random().Range(0.f, 360.f));
-        case WallCollisionBehaviourType::Target: return DirectionTo(threat ? threat->AggroTarget() : nullptr, character);
+        case WallCollisionBehaviourType::Target:
+            return DirectionTo(threat ? threat->AggroTarget() : nullptr, character);
     }
     throw std::out_of_range("_onWallCollision");
 }
 
 Vec3 StraightAIMovement::GetNextBounce(GameCharacter& character) {
     const Vec3 position = character.PositionCenter();
-    const auto hit = Physics::SphereCast(position + Up * CastHeight, character.Stats().AgentRadius() - CastInset,
-                                         _direction, CastLength, Layer::MaskObstacles());
+    const float radius = std::min(character.Stats().AgentRadius(), character.GetComponent<CharacterMover>()->Radius());
+    const auto hit = Physics::SphereCast(position + Up * CastHeight, radius - CastInset, _direction, CastLength,
+                                         Layer::MaskObstacles());
     if (!hit) return position;
 
     const Vec3 end = Map::Instance().SamplePosition(position + Normalized(_direction) * hit->Distance, character);
@@ -68,8 +72,12 @@ Vec3 StraightAIMovement::GetNextBounce(GameCharacter& character) {
     const Vec3 normal = Normalized(Vec3(hit->Normal.x, 0, hit->Normal.z));
     switch (_onWallCollision) {
         case WallCollisionBehaviourType::Bounce: _direction = AlignTo42Degree(Reflect(_direction, normal)); break;
-        case WallCollisionBehaviourType::Random: _direction = AngleAxis(Random().Range(-90.f, 90.f), Up) * normal; break;
-        case WallCollisionBehaviourType::Target: _direction = DirectionTo(Game::Instance().PlayerCharacter(), character); break;
+        case WallCollisionBehaviourType::Random:
+            _direction = AngleAxis(Random().Range(-90.f, 90.f), Up) * normal;
+            break;
+        case WallCollisionBehaviourType::Target:
+            _direction = DirectionTo(Game::Instance().PlayerCharacter(), character);
+            break;
     }
     return end;
 }
