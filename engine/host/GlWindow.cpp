@@ -5,7 +5,10 @@ namespace engine {
 GlWindow::GlWindow(KindType kind, const char* title, int width, int height) {
     if (Device::Current()) throw std::logic_error("there already is a display");
     const bool offscreen = kind == KindType::Offscreen;
-    const bool driverWasChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    // Asked first, because the library would complain in many lines and then fall back to a driver that shows nothing.
+    if (!offscreen && std::ranges::none_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, SDL_getenv)) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"),
                             SDL_HINT_OVERRIDE);
     // The GL calls are linked from the ES library, which works with EGL's contexts.
@@ -15,10 +18,9 @@ GlWindow::GlWindow(KindType kind, const char* title, int width, int height) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("there is no display: ") + SDL_GetError());
 
-    // With no display the library falls back to a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!offscreen && !driverWasChosen && (driver == "offscreen" || driver == "dummy")) {
-        Fail("there is no display to open a window on");
+    if (!offscreen && !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        Fail("the display cannot be reached");
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
