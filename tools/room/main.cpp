@@ -7,27 +7,27 @@
 #include "engine/host/Application.h"
 #include "engine/host/OffscreenDisplay.h"
 #include "engine/host/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "game/run/Bundles.h"
+#include "game/run/GameCamera.h"
 #include "game/run/GameSettings.h"
 #include "game/run/chapters/GameStage.h"
 #include "game/run/map/Map.h"
-#include "game/run/map/MapInfo.h"
+#include "game/ui/fx/GameFX.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-/// As the game's camera stands.
-constexpr float Pitch = 52, CameraDistance = 65, FieldOfView = 20;
 /// Long enough for the room to load and its monsters to show, too short for them to go far.
 constexpr int SettlingFrames = 12;
+constexpr double FrameTime = 1.0 / 60;
 
 struct Request {
     std::vector<std::string> Rooms, Backgrounds;
     std::string Out = "rooms.png";
-    int Width = 540, Columns = 4, Quality = 1;
+    int Width = 540, Aspect = 16, Columns = 4, Quality = 1;
     std::array<float, 2> Focus{};
 };
 
@@ -37,20 +37,7 @@ void LoadChapters() {
     }
 }
 
-Camera& MakeCamera(const Request& request) {
-    Node& node = Node::Create("Camera");
-    node.SetRotation(Euler(Pitch, 0, 0));
-    node.SetPosition(Vec3(request.Focus[0], 0, request.Focus[1]) - node.Forward() * CameraDistance);
-    auto& camera = node.AddComponent<Camera>();
-    camera.FieldOfView = FieldOfView;
-    camera.NearClip = CameraDistance / 2;
-    camera.FarClip = CameraDistance * 2;
-    camera.CullingMask = ~Layers::Mask({"UI", "CharacterUI", "Environment.Reflection"});
-    camera.Depth = Infinity;
-    return camera;
-}
-
-Bitmap Photograph(const std::string& id, const std::string& background, Camera& camera) {
+Bitmap Photograph(const std::string& id, const std::string& background, Vec3 focus) {
     // Without its stage the room waits for no player.
     Node& room = Content::Load<Node>(id).Instantiate({.Inactive = true});
     if (auto* stage = room.GetComponent<game::GameStage>()) stage->DestroyNow();
@@ -58,9 +45,9 @@ Bitmap Photograph(const std::string& id, const std::string& background, Camera& 
     const std::vector<Ref<Node>> inhabitants(placed.begin(), placed.end());
     room.SetActive(true);
     if (!background.empty()) Content::Load<Node>(background).Instantiate({.Parent = &room});
-    for (int frame = 0; frame < SettlingFrames; ++frame) Application::RunFrame(1.0 / 60);
+    for (int frame = 0; frame < SettlingFrames; ++frame) Application::RunFrame(FrameTime);
 
-    camera.BackgroundColor = room.GetComponent<game::MapInfo>()->BackgroundColor();
+    game::GameCamera::Instance().Teleport(focus);
     Bitmap picture = Graphics::Capture();
     fmt::print("{}: {} triangles, {} draw calls\n", id, Graphics::LastFrame().Triangles,
                Graphics::LastFrame().DrawCalls);
@@ -70,7 +57,7 @@ Bitmap Photograph(const std::string& id, const std::string& background, Camera& 
         if (node) node->Destroy();
     }
     game::Map::Instance().Unload();
-    Application::RunFrame(1.0 / 60);
+    Application::RunFrame(FrameTime);
     return picture;
 }
 
@@ -79,18 +66,21 @@ void MakeSheet(const Request& request) {
     Graphics::DrawsEveryFrame = false;
     game::GameSettings::Instance().SetGraphicsQuality(
         static_cast<game::GameSettings::GraphicsQualityType>(request.Quality));
-    const int height = request.Width * 16 / 9;
+    const int height = request.Width * request.Aspect / 9;
     Screen::SetDevice(request.Width, height);
     Screen::SetResolution(request.Width, height);
     LoadChapters();
-    Camera& camera = MakeCamera(request);
+    while (!game::Bundles::Instance().IsInitialized()) Application::RunFrame(FrameTime);
+    game::GameCamera::Instance();
+    game::GameFX::Instance();
+    const Vec3 focus{request.Focus[0], 0, request.Focus[1]};
 
     std::vector<Bitmap> pictures;
     for (const std::string& room : request.Rooms) {
         std::vector<std::string> ids = room.ends_with('/') ? Content::List(room) : std::vector{room};
         for (const std::string& id : ids) {
             for (const std::string& background : request.Backgrounds)
-                pictures.push_back(Photograph(id, background, camera));
+                pictures.push_back(Photograph(id, background, focus));
         }
     }
     const int count = static_cast<int>(pictures.size());
@@ -112,9 +102,10 @@ int main(int argc, char** argv) {
     command.add_option("--background", request.Backgrounds, "Draw every room with each of these");
     command.add_option("--out", request.Out, "The PNG file");
     command.add_option("--width", request.Width, "Of one picture")->check(CLI::Range(64, 2160));
+    command.add_option("--aspect", request.Aspect, "The height of a screen 9 wide")->check(CLI::Range(16, 21));
     command.add_option("--columns", request.Columns)->check(CLI::PositiveNumber);
     command.add_option("--quality", request.Quality, "0 low, 1 medium, 2 high")->check(CLI::Range(0, 2));
-    command.add_option("--focus", request.Focus, "The x and z that the camera looks at");
+    command.add_option("--focus", request.Focus, "The x and z that the camera follows");
     CLI11_PARSE(command, argc, argv);
 
     const fs::path data = fs::temp_directory_path() / fmt::format("vorbex-room-{}", getpid());

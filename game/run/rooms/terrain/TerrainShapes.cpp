@@ -1,5 +1,7 @@
 #include "game/run/rooms/terrain/TerrainShapes.h"
 
+#include "toolkit/extensions/Vectors.h"
+
 namespace game {
 
 using namespace engine;
@@ -12,9 +14,9 @@ constexpr Cell SmallestView{7, 14};
 /// Cells to either side of the exit.
 constexpr int PathHalfWidth = 1;
 
-constexpr float WobbleAmount = 0.2f, WobbleFrequency = 0.8f;
+constexpr float WobbleAmount = 0.17f, WobbleFrequency = 0.8f;
 /// A lip of ground stays round every hole, also between two that touch.
-constexpr float HoleInset = 0.05f;
+constexpr float HoleInset = 0.03f;
 /// The kerb begins a little way out, so that nobody seems to stand in it.
 constexpr float KerbDistance = 0.08f;
 /// A wall's top is narrower than its cells; the profile widens it again.
@@ -67,9 +69,20 @@ RoomCell TerrainShapes::At(Cell cell) const {
 }
 
 DistanceField TerrainShapes::ShapeOf(bool (*isInside)(RoomCell), float growth, int smoothing) const {
-    return DistanceField(Grid, Cells, [&](Cell cell) { return isInside(At(cell)); })
-        .Smoothed(smoothing)
-        .With([&](float distance, Cell sample) { return distance - growth + Wobble[sample]; });
+    const DistanceField shape =
+        DistanceField(Grid, Cells, [&](Cell cell) { return isInside(At(cell)); }).Smoothed(smoothing);
+    return shape.With([&](float distance, Cell sample) {
+        // Smoothing shrinks lone cells and fills lone gaps, so each cell keeps at least the circle that fits into it.
+        if (std::abs(distance) < 1) {
+            const Vec3 point = toolkit::Vector2Extender::ToVector3XZ(shape.PositionOf(sample));
+            const Cell first = Grid.CellAt(point - 0.5f);
+            for (const Cell& cell : {first, first + Cell(1, 0), first + Cell(0, 1), first + 1}) {
+                const float toCircle = Distance(point, Grid.CenterOf(cell)) - 0.5f;
+                distance = isInside(At(cell)) ? std::min(distance, toCircle) : std::max(distance, -toCircle);
+            }
+        }
+        return distance - growth + Wobble[sample];
+    });
 }
 
 const DistanceField& TerrainShapes::Of(TerrainShape shape) const {
