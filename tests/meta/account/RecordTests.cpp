@@ -1,0 +1,78 @@
+#include "engine/host/Settings.h"
+#include "tests/meta/account/AccountTest.h"
+
+using namespace engine;
+using namespace meta;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr const char* FullRecord =
+    R"({"serializationData":{"_chaptersSubRewardsClaimed":["0.2.1"],"_dailyQuests":[{"class":"MergeGearQuest",)"
+    R"("_dataId":"Gone","_status":1,"_currentMergeCount":2}]},"_level":3,"_exp":2500,"_energyBase":7,)"
+    R"("_energyTimeStartedRefill":1772452700.1234567,"_gold":12,"_gem":5,"Key1":1,"Key2":2,"DailyFreeChestOpened":true,)"
+    R"("_equippedGearIDs":[7,-1,-1,-1,-1],"_gears":[{"_dataId":"WEAPON.Gun","_id":7,"_level":12,"_rarity":1}],)"
+    R"("_resources":[{"_dataId":"RESOURCE.Sap","_amount":4}],"_chaptersProgress":[30,4],)"
+    R"("_talents":[{"_dataId":"Forgotten","_level":2}],"DailyQuestProgressionClaimed":true,)"
+    R"("_dailyResetTime":"03/03/2026 00:00:00","_monthlyResetTime":"","_dailyRewardClaimedTotal":2,"IsDailyRewardClaimed":true})";
+
+class RecordTest : public AccountTest {
+protected:
+    void LoadFrom(const std::string& text) {
+        Settings::SetString(MetaPlayerAccount::SaveKey, text);
+        account = std::make_unique<MetaPlayerAccount>();
+        account->Load();
+    }
+
+    /// Reads everything that the pages read.
+    void ExpectUsable() {
+        EXPECT_GE(account->Energy(), 0);
+        EXPECT_NEAR(account->ExpPercent(), 0.5f, 0.5f);
+        EXPECT_GT(account->DailyResetTime() + account->MonthlyResetTime(), 0);
+        for (const auto& gear : account->Gears()) gear->GetStatsUIInfos(), account->CanUpgradeGear(*gear);
+        account->InitializeTalents();
+        account->UpgradeTalent();
+    }
+};
+
+TEST_F(RecordTest, ARecordIsWrittenBackAsTheSameTextWithWhatIsUnknownKept) {
+    LoadFrom(FullRecord);
+    EXPECT_EQ(account->ToJson(), FullRecord);
+    EXPECT_FALSE(WasLogged("obsolete"));
+    EXPECT_EQ(account->GetTalentUpgradeCount(), 2);
+    EXPECT_EQ(account->AddGear(Gear(GearKind("Horn"), Gear::NoId))->Id(), 8);
+}
+
+TEST_F(RecordTest, AnOlderRecordLoadsAndIsStoredInTheNewForm) {
+    LoadFrom(R"({"serializationData":{"_chaptersRewardsClaimed":["0.1.0"]},"_gold":9,"_unknown":[1]})");
+    EXPECT_EQ(account->Gold(), 9);
+    EXPECT_TRUE(account->IsChapterSubRewardClaimed(0, 1, 0));
+    EXPECT_THAT(Settings::GetString("Account"), HasSubstr(R"("_chaptersSubRewardsClaimed":["0.1.0"])"));
+}
+
+TEST_F(RecordTest, ValuesOutOfRangeAreBroughtIntoIt) {
+    LoadFrom(R"({"_level":900,"_exp":-5,"_gold":1e30,"_energyBase":-3,"_energyTimeStartedRefill":"NaN",
+        "_equippedGearIDs":[1,0,2,9,9,9,9],"_dailyResetTime":"02/30/2026 00:00:00","_monthlyResetTime":"soon",
+        "_gears":[{"_dataId":"WEAPON.Gun","_id":0,"_level":99,"_rarity":9},{"_dataId":"WEAPON.Gone","_id":1},
+                  {"_dataId":"ELYTRA.Shell","_id":2,"_level":-1,"_rarity":-1}]})");
+    EXPECT_EQ(account->Level(), 50);
+    EXPECT_EQ(account->Gold(), INT_MAX);
+    EXPECT_EQ(account->GetGear(0)->ToString(), "#0 (Legendary) WEAPON.Gun lv.50");
+    EXPECT_THAT(account->ToJson(), HasSubstr(R"("_equippedGearIDs":[-1,-1,2,-1,-1])"));
+    ExpectUsable();
+}
+
+TEST_F(RecordTest, AnUnreadableRecordIsKeptAsideAndANewAccountStarts) {
+    ExpectError("cannot be read");
+    int number = 0;
+    for (const std::string& text : std::vector<std::string>{std::string(FullRecord, 300), "", "[1]",
+                                                            R"({"_gold":"many"})", R"({"_level":9,"_gears":[3]})"}) {
+        LoadFrom(text);
+        EXPECT_EQ(Settings::GetString("Account.Unreadable" + (++number == 1 ? "" : std::to_string(number)), "?"), text);
+        EXPECT_EQ(account->Level(), 1);
+        EXPECT_THAT(Settings::GetString("Account"), HasSubstr(R"("_equippedGearIDs":[0,1,2,-1,-1])"));
+        ExpectUsable();
+    }
+}
+
+}  // namespace
