@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/host/OffscreenDisplay.h"
+#include "tools/drive/script/Runner.h"
 #include "tools/drive/sheet/ContactSheet.h"
 
 namespace {
@@ -30,38 +31,61 @@ void AddSheetOptions(CLI::App& command, drive::SheetOptions& sheet) {
     group.add_flag("--shadows", sheet.Shadows, "Cast shadows, as at high quality");
 }
 
+void AddScriptOptions(CLI::App& command, drive::RunOptions& run) {
+    command.add_option("SCRIPT", run.Scripts, "Scripts to play, one after another on the same data folder")
+        ->check(CLI::ExistingFile);
+    command.add_option("--fps", run.Fps, "Frames in a simulated second")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+    command.add_flag("--no-draw", run.NoDraw, "Use no display at all, and take no screenshots");
+    command.add_option("--window", run.Window, "The phone's pixels")->type_name("WxH")->capture_default_str();
+    command.add_option("--calendar", run.Calendar, "Where the calendar starts, in seconds since 1970");
+    command.footer(drive::ScriptHelp());
+}
+
+bool DrawSheet(const drive::SheetOptions& sheet, const engine::Application::Options& options,
+               const std::filesystem::path& out) {
+    static int errors = 0;
+    engine::Log::Received().Add([](const engine::LogMessage& message) {
+        errors += message.Type != engine::LogType::Log && message.Type != engine::LogType::Warning;
+    });
+    app::RegisterTypes();
+    const engine::OffscreenDisplay display;
+    engine::Application::Start(options);
+    drive::WriteContactSheet(sheet, out);
+    engine::Application::Stop();
+    return errors == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::Application::Options options{.Seed = 1};
     std::filesystem::path out = ".";
+    drive::RunOptions run;
     drive::SheetOptions sheet;
 
     CLI::App command("Runs the game with no window.");
     command.add_option("--data-dir", options.DataFolder, "Where settings are stored; a fresh folder by default");
     command.add_option("--out", out, "Where pictures go");
     command.add_option("--seed", options.Seed, "Of the random generator");
+    command.add_flag("--offline", options.Offline, "Behave as if there were no internet");
+    AddScriptOptions(command, run);
     AddSheetOptions(command, sheet);
     CLI11_PARSE(command, argc, argv);
-    if (sheet.Subjects.empty()) return command.exit(CLI::RequiredError("--sheet"));
+    if (sheet.Subjects.empty() == run.Scripts.empty())
+        return command.exit(CLI::RequiredError("Either a script or --sheet"));
 
     const bool isDataTemporary = options.DataFolder.empty();
     if (isDataTemporary)
         options.DataFolder = std::filesystem::temp_directory_path() / fmt::format("vorbex-drive-{}", getpid());
 
-    int errors = 0;
-    engine::Log::Received().Add([&errors](const engine::LogMessage& message) {
-        errors += message.Type != engine::LogType::Log && message.Type != engine::LogType::Warning;
-    });
+    bool passed = false;
     try {
-        app::RegisterTypes();
-        const engine::OffscreenDisplay display;
-        engine::Application::Start(options);
-        drive::WriteContactSheet(sheet, out);
-        engine::Application::Stop();
+        passed = run.Scripts.empty() ? DrawSheet(sheet, options, out) : drive::RunScripts(run, options, out);
     } catch (const std::exception& error) {
-        engine::Log::Error("{}", error.what());
+        fmt::print(stderr, "vorbex-drive: {}\n", error.what());
     }
     if (isDataTemporary) std::filesystem::remove_all(options.DataFolder);
-    return errors == 0 ? 0 : 1;
+    return passed ? 0 : 1;
 }

@@ -12,6 +12,8 @@ constexpr int AtlasEm = 56;
 constexpr int Fineness = 5;
 constexpr int FineEm = AtlasEm * Fineness;
 constexpr int Padding = static_cast<int>(Font::Spread * AtlasEm) + 1;
+/// In font sizes. Outlines would close a narrower one.
+constexpr float NarrowestBlank = 0.28f;
 
 std::vector<char32_t> Repertoire() {
     std::vector<char32_t> codes;
@@ -27,7 +29,8 @@ struct Stencil {
     explicit Stencil(const FT_GlyphSlotRec& slot)
         : Texels(glm::ivec2(slot.bitmap.width, slot.bitmap.rows) / Fineness + 1 + 2 * Padding),
           Size(Texels * Fineness),
-          Corner(glm::ivec2(slot.bitmap_left, slot.bitmap_top - static_cast<int>(slot.bitmap.rows)) - Padding * Fineness),
+          Corner(glm::ivec2(slot.bitmap_left, slot.bitmap_top - static_cast<int>(slot.bitmap.rows)) -
+                 Padding * Fineness),
           Ink(Size.x * Size.y) {
         const int width = slot.bitmap.width, height = slot.bitmap.rows, margin = Padding * Fineness;
         for (int y = 0; y < height; ++y) {
@@ -160,17 +163,22 @@ std::unique_ptr<BakedFont> BakedFont::From(const std::filesystem::path& file) {
         Font::Glyph& glyph = font->Glyphs.at(font->GlyphCount++);
         glyph.Code = code;
         glyph.Advance = static_cast<float>(slot.advance.x) / (64 * FineEm);
-        if (slot.bitmap.width == 0) continue;
+        if (slot.bitmap.width == 0) {
+            glyph.Advance = std::max(glyph.Advance, NarrowestBlank);
+            continue;
+        }
 
         const Stencil stencil(slot);
-        glyph.Box = Rect::FromMinMax(Vec2(stencil.Corner) / float{FineEm}, Vec2(stencil.Corner + stencil.Size) / float{FineEm});
+        glyph.Box =
+            Rect::FromMinMax(Vec2(stencil.Corner) / float{FineEm}, Vec2(stencil.Corner + stencil.Size) / float{FineEm});
         glyph.UVs = shelves.Add(stencil);
         if (code == 'H') font->CapHeight = static_cast<float>(slot.bitmap_top) / FineEm;
         if (IsKerned(code)) profiles.try_emplace(code, stencil, glyph.Advance);
     }
     for (const auto& [left, first] : profiles) {
         for (const auto& [right, second] : profiles) {
-            font->Kerning[left * KernedCodes + right] = static_cast<std::int8_t>(RoundToInt(first.KerningBefore(second) / KerningUnit));
+            font->Kerning[left * KernedCodes + right] =
+                static_cast<std::int8_t>(RoundToInt(first.KerningBefore(second) / KerningUnit));
         }
     }
     return font;

@@ -38,7 +38,7 @@ public:
     float CapHeight() const;
     const Texture& Atlas() const;
 
-    int BakeVersion() const override { return 1; }
+    int BakeVersion() const override { return 2; }
     std::string Bake() const override;
 
 private:

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/host/Application.h"
+
+namespace drive {
+
+struct RunOptions {
+    /// Played one after another, as launches on the same data folder.
+    std::vector<std::filesystem::path> Scripts;
+    int Fps = 60;
+    bool NoDraw = false;
+    /// "WxH".
+    std::string Window = "1080x1920";
+    /// Where the calendar starts: noon on Monday, 2 March 2026, UTC.
+    double Calendar = 1772452800;
+};
+
+/// Plays the scripts and answers whether every step held; the first that does not is reported.
+/// Each launch of the game is a process of its own, so call this before anything else of the engine.
+bool RunScripts(const RunOptions& run, const engine::Application::Options& application,
+                const std::filesystem::path& pictureFolder);
+
+/// The commands, for `--help`.
+std::string ScriptHelp();
+
+}  // namespace drive
