@@ -20,9 +20,14 @@ GameCharacter& OriginalOf(const SummonEffect::SpawnBatch& batch, GameCharacter& 
     return batch.GameCharacter ? *batch.GameCharacter : summoner;
 }
 
-/// A copy of a living character drops what that one added to itself when it started, and will add again.
+/// A copy of a living character drops what that one added to itself when it started, and will add again: its triggers,
+/// and its copies of the shared shadow, barrier and cast particles.
 void ForgetStart(GameCharacter& copy) {
-    if (Node* triggers = copy.GetNode().Find(GameCharacter::InvariantColliderName)) triggers->DestroyNow();
+    for (Node* child : std::vector(copy.GetNode().Children())) {
+        const bool isSharedVisual =
+            child->Name().ends_with("(Clone)") && !child->GetComponent<GameCharacterActionSlot>();
+        if (isSharedVisual || child->Name() == GameCharacter::InvariantColliderName) child->DestroyNow();
+    }
     std::erase_if(copy.Stats().Actions, [&](const auto& slot) { return slot == copy.AttackAction; });
 }
 

@@ -1,0 +1,144 @@
+#include "game/effects/hits/CharacterAreaHit.h"
+#include "tests/support/CombatTest.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+class AreaHits : public CombatTest {
+protected:
+    /// A lasting volume of radius 2 at the origin that deals 10.
+    CharacterAreaHit& PlaceZone(std::string_view members) {
+        return Place<CharacterAreaHit>(fmt::format(R"({{"layer": "HitEffectPhysic",
+            "SphereCollider": {{"isTrigger": true, "radius": 2}},
+            "CharacterAreaHit": {{"_hitElement": "Raw", "_hitValueBase": 10, {}}}}})",
+                                                   members));
+    }
+};
+
+TEST_F(AreaHits, AShotWeakensAsItPiercesAndStopsAtItsLimit) {
+    GameCharacter& shooter = SpawnAlly({0, 0, -3});
+    const std::array row{&SpawnDummy({0, 0, -1}), &SpawnDummy({0, 0, 1}), &SpawnDummy({0, 0, 3}),
+                         &SpawnDummy({0, 0, 5})};
+    struct Case {
+        const char* limits;
+        std::array<int, 4> damage;
+    };
+    for (const Case& c :
+         {Case{R"("_penetration": 5)", {12, 7, 2, 0}}, Case{R"("_penetration": -1, "_maxHitCount": 2)", {12, 12, 0, 0}},
+          Case{R"("_penetration": -1, "_hitMultiplierAddPerHit": -0.25, "_minHitMultiplier": 0.5)", {12, 9, 6, 6}}}) {
+        ProjectileGroup& volley =
+            LoadVolley(fmt::format(R"({{"base": "test/directional", "CharacterAreaHit": {{{}}}}})", c.limits));
+        for (const int fps : {30, 60}) {
+            SetFps(fps);
+            for (GameCharacter* dummy : row) dummy->SetHP(100);
+            Follow(*Fire(volley, shooter, Forward).at(0));
+            for (std::size_t i = 0; i < row.size(); ++i) EXPECT_EQ(Damage(*row[i]), c.damage[i]) << c.limits;
+        }
+    }
+}
+
+TEST_F(AreaHits, FiltersChooseWhoIsHit) {
+    GameCharacter& source = SpawnAlly();
+    GameCharacter& friendly = SpawnAlly({-1, 0, 0});
+    GameCharacter& enemy = SpawnDummy({1, 0, 0});
+    GameCharacter& wetFlyer = SpawnDummy({0, 0, -1});
+    wetFlyer.AddEffect(LoadEffect(R"({"type": "StatsEffect", "_duration": "Infinity", "_tags": ["effects/tags/water"],
+        "_statsModifiers": {"Flying": true}})"),
+                       nullptr);
+    const std::array all{&source, &friendly, &enemy, &wetFlyer};
+
+    struct Case {
+        const char* filter;
+        bool hasSource;
+        std::array<int, 4> damage;
+    };
+    for (const Case& c : {Case{R"("_hitValuePSFRatio": 5)", false, {15, 15, 15, 15}},
+                          Case{R"("_affectsSelf": true, "_affectsFlyingCharacters": false)", true, {10, 0, 10, 0}},
+                          Case{R"("_affectsAllies": true, "_affectsEnemies": false)", true, {10, 10, 0, 0}},
+                          Case{R"("_requiredEffectTags": ["effects/tags/water"])", true, {0, 0, 0, 10}},
+                          Case{R"("_forbiddenEffectTags": ["effects/tags/water"])", true, {0, 0, 10, 0}},
+                          Case{R"("_hitMultiplierByDistance": [[0, 2], [1, 0]])", false, {20, 10, 10, 10}}}) {
+        for (GameCharacter* character : all) character->SetHP(100);
+        CharacterAreaHit& zone = PlaceZone(c.filter);
+        if (c.hasSource) zone.SetSource(&source);
+        RunFrames(3);
+        zone.GetNode().DestroyNow();
+        for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(Damage(*all[i]), c.damage[i]) << c.filter << ' ' << i;
+    }
+}
+
+TEST_F(AreaHits, AnObstacleShieldsUnlessTheAreaHitsThroughIt) {
+    LoadRoom({"..^..", ".....", ".....", "..o..", ".....", ".....", ".....", ".....", "..@.."});
+    GameCharacter& hidden = SpawnDummy({0, 0, 2});
+    for (const bool through : {false, true}) {
+        PlaceZone(fmt::format(R"("_hitThroughObstacles": {})", through));
+        RunFrames(3);
+        EXPECT_EQ(Damage(hidden), through ? 10 : 0);
+    }
+}
+
+TEST_F(AreaHits, WhoStaysInsideIsHitAtIntervalsAndLosesEndlessEffectsOnLeaving) {
+    GameCharacter& victim = SpawnDummy({1, 0, 0});
+    CharacterAreaHit& zone = PlaceZone(R"("_invulnerabilityDuration": 0.5, "_effects": [{"_effect":
+        {"type": "StatsEffect", "_duration": "Infinity", "_statsModifiers": {"Silence": true}}}])");
+    RunFor(1.25);
+    EXPECT_EQ(Damage(victim), 30);
+    EXPECT_TRUE(victim.Stats().IsSilenced());
+
+    // The filter fails from now on, though no stats change tells the area.
+    zone.IgnoredCharacter = victim;
+    victim.WarpTo({4, 0, 0}, {});
+    RunFrames(3);
+    zone.IgnoredCharacter = nullptr;
+    RunFor(1);
+    EXPECT_FALSE(victim.Stats().IsSilenced());
+    EXPECT_EQ(Damage(victim), 30);
+
+    victim.WarpTo({1, 0, 0}, {});
+    RunFrames(3);
+    EXPECT_EQ(Damage(victim), 40);
+    zone.SetEnabled(false);
+    EXPECT_FALSE(victim.Stats().IsSilenced());
+}
+
+TEST_F(AreaHits, PropsUseUpPenetrationAndASpentShotBreaksNoMore) {
+    EXPECT_EQ(PlaceZone(R"("_penetration": -1)").ApplyPenetrationOnProps(50), 50);
+    EXPECT_EQ(PlaceZone(R"("_affectProps": false)").ApplyPenetrationOnProps(50), 0);
+    CharacterAreaHit& shot = PlaceZone(R"("_penetration": 5)");
+    EXPECT_EQ(shot.ApplyPenetrationOnProps(2), 2);
+    EXPECT_EQ(shot.ApplyPenetrationOnProps(50), 3);
+    EXPECT_FALSE(shot.IsEnabled());
+    EXPECT_EQ(shot.ApplyPenetrationOnProps(50), 0);
+}
+
+TEST_F(AreaHits, ContentThatWouldFailSilentlyIsRefused) {
+    struct Case {
+        const char* json;
+        const char* complaint;
+    };
+    for (const Case& c :
+         {Case{R"({"base": "test/directional", "active": true})", "must be inactive"},
+          Case{R"({"base": "test/directional", "layer": "Default"})", "HitEffectPhysic"},
+          Case{R"({"base": "test/directional", "CharacterAreaHit": {"enabled": true}})", "must start off"},
+          Case{R"({"base": "test/directional", "DirectionalProjectile": {"_speedOverTime": 30}})", "skips characters"},
+          Case{R"({"base": "test/directional", "CharacterAreaHit": {"_hitFXPrefab": "fx/status/burn"}})",
+               "must not loop"},
+          Case{R"({"base": "test/stationary", "StationaryProjectile": {"DangerDisplay": "Physical"}})",
+               "danger circle"},
+          Case{R"({"base": "test/stationary", "ProjectileSpawner": {"_spawnOnHit": true,
+                 "_projectileGroups": [{"Projectile": "."}]}})",
+               "its own projectile"},
+          Case{R"({"base": "test/stationary", "CharacterAreaHit": {"_effects": [{"_effect": "effects/push-apart"}]}})",
+               "give an _intensity"},
+          Case{R"({"type": "StatsEffect", "_requireMoving": true})", "_requireActiveUpdate"},
+          Case{R"({"type": "GroupEffect", "_effects": [{"type": "StatsEffect"}, {"type": "StatsEffect"}]})",
+               "only the last"},
+          Case{R"({"type": "PreKillTriggerEffect", "_cancelKill": true})", "die again"}}) {
+        Content::FindObject(Define(c.json));
+        ExpectError(c.complaint);
+    }
+}
+
+}  // namespace
