@@ -61,7 +61,9 @@ void main() {
     color = mix(color, paint.rgb * 1.1, v_Glow);
 #ifdef RIM
     color = mix(color, vec3(dot(color, vec3(0.3, 0.59, 0.11))), _Grayscale);
-    color = mix(color, _OverlayColor.rgb, _OverlayColor.a);
+    // A flash covers everything; a dark overlay, as on a creature out of sight, leaves some of its form.
+    float cover = min(0.66 + 0.34 * max(_OverlayColor.r, max(_OverlayColor.g, _OverlayColor.b)), 1.0);
+    color = mix(color, _OverlayColor.rgb, _OverlayColor.a * cover);
 #endif
 #ifdef _ALPHABLEND_ON
     o_Color = vec4(Fogged(color), paint.a + glint * paint.a);
