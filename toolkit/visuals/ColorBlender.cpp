@@ -40,15 +40,16 @@ Color ColorBlender::GetColor(Color colorIn) {
         return isOver;
     });
 
-    Color mixed = Color::Clear;
     float alpha = colorIn.a, total = 0;
     for (const ColorState* state : _colorStates) {
         const float weight = state->Weight();
-        mixed = mixed + state->Color * weight;
         alpha = std::max(alpha, weight);
         total += weight;
     }
-    return (total >= MinTotalWeight ? colorIn + mixed * (1 / total) : colorIn).WithAlpha(alpha);
+    if (total >= MinTotalWeight) {
+        for (const ColorState* state : _colorStates) colorIn = colorIn + state->Color * (state->Weight() / total);
+    }
+    return colorIn.WithAlpha(alpha);
 }
 
 void ColorBlender::Reset() {

@@ -79,6 +79,7 @@ void GameCharacterFX::Flash(const Curve& curve, Color color, float duration) {
 }
 
 void GameCharacterFX::ResetColors() {
+    ClearFlash();
     const bool isEnemy = _gameCharacter->Stats().Team == GameCharacterTeam::Enemy;
     _currentShadowDetectionColorLerp = _previousIsSeenByPlayer ? 1 : 0;
     _previousOverlayColor = Lerp(_shadowDetectionColor, Color::Clear, _currentShadowDetectionColorLerp);

@@ -74,7 +74,7 @@ TEST_F(ShapeTest, OutlinesTraceTheEdgesJustAboveTheFill) {
         const Node& outline = *ring.GetNode().Find(name);
         const std::vector<Vec3>& points = outline.GetComponent<LineRenderer>()->Points;
         ASSERT_GE(points.size(), 128u);
-        for (const Vec3 point : points) {
+        for (const Vec3& point : points) {
             const Vec3 world = outline.TransformPoint(point);
             ASSERT_NEAR(world.y, Shape::AltitudeShift, 1e-4f);
             ASSERT_NEAR(Length(Vec2(world.x, world.z)), radius, 1e-3f);

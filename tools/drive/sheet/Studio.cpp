@@ -1,6 +1,7 @@
 #include "tools/drive/sheet/Studio.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/assets/Content.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/RectTransform.h"
@@ -71,6 +72,19 @@ void Measure(Bounds& box, const Node& root, const Camera& camera) {
 void RunFor(float seconds) {
     for (int frame = RoundToInt(static_cast<float>(seconds / FrameTime)); frame > 0; --frame)
         Application::RunFrame(FrameTime);
+}
+
+/// Turns on the bools without which the state would be left at once, as a walk is without "IsMoving".
+void KeepInState(Animator& animator, std::string_view name) {
+    if (!animator.Controller()) return;
+    for (const AnimatorState& state : animator.Controller()->States) {
+        if (state.Key != name) continue;
+        for (const Transition& way : state.Transitions) {
+            for (const Transition::Condition& condition : way.Conditions) {
+                if (way.IsStanding() && !condition.IsAbove) animator.SetBool(condition.Parameter.Name, true);
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -239,6 +253,7 @@ void Studio::Play(Node& original, Node* parent, const std::function<void(Node&)>
             animator->SetBool("Hide", false);
             for (const std::string& name : _options.Switches) animator->SetBool(name, true);
             if (_options.State.empty()) continue;
+            KeepInState(*animator, _options.State);
             animator->Play(_options.State);
             animator->Advance(0);
             const StateInfo state = animator->CurrentState();
