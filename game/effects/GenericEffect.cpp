@@ -37,6 +37,10 @@ void GenericEffect::Describe(Type<GenericEffect>& type) {
     type.Field("_materialOverride", &GenericEffect::_materialOverride);
 }
 
+void GenericEffect::Validate(Reader& reader) const {
+    HitFX::ValidateOneShot(_fadeOutFX, "_fadeOutFX", reader);
+}
+
 bool GenericEffect::HasMaterialOverride() const {
     return _materialOverride && !_materialOverride->IsEmpty();
 }

@@ -10,6 +10,7 @@ struct MaterialOverrideFX;
 class GenericEffect : public Effect {
 public:
     static void Describe(engine::Type<GenericEffect>& type);
+    void Validate(engine::Reader& reader) const override;
 
     HitFX* OnAddFX(GameCharacter& target, GameCharacter* source) override;
     void OnRemoveFX(HitFX* hitFX, GameCharacter& target, GameCharacter* source) override;

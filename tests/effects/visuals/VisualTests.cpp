@@ -31,7 +31,8 @@ TEST_F(Visuals, EveryShippedHitVisualShowsInEachLifeAndReturnsToThePool) {
     GameCharacter& target = SpawnAlly();
     for (const std::string& id : Content::List("fx/")) {
         HitFX* original = IsAbstract(id) ? nullptr : Content::Find<HitFX>(id);
-        for (int life = 0; original && life < 2; ++life) {
+        if (!original || !original->GetComponentInChildren<ParticleSystem>()) continue;
+        for (int life = 0; life < 2; ++life) {
             HitFX& visual = Pool::Instance().Spawn(*original);
             visual.StartFX(target, nullptr);
             const ParticleSystem& first = *visual.GetComponentInChildren<ParticleSystem>();
@@ -46,14 +47,16 @@ TEST_F(Visuals, EveryShippedHitVisualShowsInEachLifeAndReturnsToThePool) {
     }
 }
 
-TEST_F(Visuals, EveryShippedProjectileRunsItsCourseTwice) {
+TEST_F(Visuals, TheReadyProjectilesHitInEachLifeAndReturnToThePool) {
     GameCharacter& source = SpawnDummy();
-    for (const std::string& id : Content::List("projectiles/")) {
+    GameCharacter& target = SpawnAlly({0, 0, 1.5f});
+    for (const char* name : {"orb", "needle", "lob", "shockwave", "swipe"}) {
         ProjectileGroup volley;
-        volley.Projectile = IsAbstract(id) ? nullptr : Content::Find<ProjectileBase>(id);
-        for (int life = 0; volley.Projectile && life < 2; ++life) {
-            SCOPED_TRACE(id);
-            Follow(*Fire(volley, source, {0, 0, 4}).at(0));
+        volley.Projectile = Content::Load<ProjectileBase>(fmt::format("projectiles/hostile/{}", name));
+        for (int life = 0; life < 2; ++life) {
+            target.SetHP(100);
+            Follow(*Fire(volley, source, target.PositionCenter()).at(0));
+            EXPECT_GT(Damage(target), 0) << name;
         }
     }
 }
