@@ -16,13 +16,12 @@ uniform float _Alpha;
 uniform vec2 _Scroll;  // Texture widths a second.
 uniform vec2 _Flip;
 uniform float _Bending;  // How far the top edge leans along x: plants.
-uniform float _Lift;  // Keeps what lies at height 0 clear of the ground.
 
 void main() {
     v_UV = (a_UV - 0.5) * _Flip + 0.5 + fract(_Scroll * u_Time);
     v_Color = a_Color * _Color * _TintColor;
     v_Color.a *= _Alpha;
-    gl_Position = ToClip(WorldPosition() + vec3(_Bending * a_UV.y * 2.0, _Lift, 0.0));
+    gl_Position = ToClip(WorldPosition() + vec3(_Bending * a_UV.y * 2.0, 0.0, 0.0));
 }
 #else
 uniform sampler2D _MainTex;

@@ -112,10 +112,6 @@ void AbilityAction::UpdatePreExecutingStep() {
 
 void AbilityAction::OnActionStepChanged(ActionStep previousStep) {
     AbilityActionBase::OnActionStepChanged(previousStep);
-    if (previousStep == ActionStep::PreExecuting || previousStep == ActionStep::Executing ||
-        Step() == ActionStep::None) {
-        HideHoldWeapon();
-    }
 
     // A listener, a modifier or the routine's first step may each end the action, so every line asks anew.
     HoldModifiers(IsExecuting());
@@ -191,6 +187,11 @@ void AbilityAction::ShowHoldWeapon() {
     _holdWeaponFX->SetLocalPosition(Vec3());
     _holdWeaponFX->SetLocalRotation(Quat());
     _holdWeaponFX->SetActive(true);
+}
+
+void AbilityAction::HideAim() {
+    AbilityActionBase::HideAim();
+    HideHoldWeapon();
 }
 
 void AbilityAction::HideHoldWeapon() {

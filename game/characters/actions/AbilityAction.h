@@ -72,6 +72,7 @@ private:
     void UpdateAimingStep() override;
     void UpdatePreExecutingStep() override;
     void OnActionStepChanged(ActionStep previousStep) override;
+    void HideAim() override;
 
     bool IsExecuting() const { return Step() == ActionStep::Executing; }
     void HoldModifiers(bool held);

@@ -194,6 +194,17 @@ void AbilityActionBase::OnAfterFrame() {
                 : std::max(_currentCastTime - Time::Delta(), 0.f);
     }
     GameCharacterAction::OnAfterFrame();
+    // Not at the step change itself: a held ability passes through `None` in every frame.
+    if (Step() == ActionStep::None) HideAim();
+}
+
+void AbilityActionBase::OnDisable() {
+    GameCharacterAction::OnDisable();
+    HideAim();
+}
+
+void AbilityActionBase::HideAim() {
+    if (_aimCursor) _aimCursor->Hide();
 }
 
 void AbilityActionBase::UpdatePreExecutingStep() {
@@ -211,7 +222,7 @@ void AbilityActionBase::OnActionStepChanged(ActionStep previousStep) {
 
     const ActionStep step = Step();
     if (step == ActionStep::Executing) _currentCastTime = 0;
-    if (_aimCursor && step != ActionStep::Aiming && step != ActionStep::PreExecuting) _aimCursor->Hide();
+    if (step >= ActionStep::Executing || previousStep == ActionStep::PreExecuting) HideAim();
     if (!_dangerCursor) return;
 
     if (step == ActionStep::PreExecuting) {

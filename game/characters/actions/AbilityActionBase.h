@@ -54,9 +54,12 @@ public:
 protected:
     void OnEnable() override { SetStep(ActionStep::None); }
     void OnAfterFrame() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void UpdatePreExecutingStep() override;
     void OnActionStepChanged(ActionStep previousStep) override;
+    /// Removes what shows that the ability is being aimed.
+    virtual void HideAim();
 
 private:
     AbilityCursor& MakeCursor(bool isDanger);

@@ -1,0 +1,213 @@
+#include <map>
+
+#include "game/characters/actions/AttackAction.h"
+#include "game/characters/actions/ComboAction.h"
+#include "game/characters/animation/CharacterAnimation.h"
+#include "game/characters/presentation/GameCharacterFX.h"
+#include "tests/support/ActionTest.h"
+
+using namespace engine;
+using namespace game;
+using enum ActionStep;
+
+namespace {
+
+constexpr const char* Orb = R"("children": {"Shot": {"base": "projectiles/hostile/orb"}},)";
+
+class AbilityTest : public ActionTest {
+protected:
+    static int ShotsInFlight() {
+        return static_cast<int>(
+            std::ranges::count_if(Game::Instance().ProjectilesTransform().Children(), &Node::IsActiveSelf));
+    }
+    /// Seconds until so many shots fly.
+    float TimeUntilShots(int count) {
+        const float start = Time::Now();
+        EXPECT_TRUE(RunUntil([&] { return ShotsInFlight() >= count; }, 3));
+        return Time::Now() - start;
+    }
+};
+
+TEST_F(AbilityTest, ItCastsFiresItsStepsRecoversAndCoolsDownOnTime) {
+    GameCharacter& caster =
+        SpawnDummy({0, 0, -6}, CasterText(R"("_aimMode": "Position", "_castTime": 0.5, "_recoveringDuration": 0.3,
+        "_cooldownDurationMinMax": 2, "_statsModifiers": {"ResistInterruption": true},
+        "_spawns": [{"_count": 2, "_animationDuration": 0.2, "_delay": 0.1, "_projectileGroups": [{"Projectile": "./Shot"}]}])",
+                                          Orb));
+    AbilityAction& ability = AbilityOf(caster);
+    ASSERT_TRUE(caster.ExecuteAction(ability, Vec3()));
+    EXPECT_NEAR(ability.EvaluateReachTargetTime(true), 0.7f, 1e-4f);
+
+    EXPECT_NEAR(TimeUntilShots(1), 0.7f, Slack);
+    EXPECT_TRUE(caster.Stats().IsResistingInterruption());
+    EXPECT_NEAR(TimeUntilShots(2), 0.3f, Slack);
+
+    ASSERT_TRUE(RunUntilStep(ability, Recovering));
+    const float end = Time::Now();
+    EXPECT_FALSE(caster.Stats().IsResistingInterruption());
+    ASSERT_TRUE(RunUntilStep(ability, None));
+    EXPECT_NEAR(Time::Now() - end, 0.3f, Slack);
+    ASSERT_TRUE(RunUntil([&] { return caster.ExecuteAction(ability, Vec3()); }));
+    EXPECT_NEAR(Time::Now() - end, 2, Slack);
+}
+
+TEST_F(AbilityTest, OnlyACastWithASecondLeftCanBePushedBack) {
+    GameCharacter& caster = SpawnDummy({}, CasterText(R"("_aimMode": "Self", "_castTime": 3)"));
+    AbilityAction& ability = AbilityOf(caster);
+    caster.ExecuteAction(ability, Forward);
+    RunFor(1.5);
+    ability.DelayCast(1);
+    EXPECT_NEAR(ability.CurrentCastTime(), 0.5f, Slack);
+    RunFor(2);
+    ability.DelayCast(1);
+    EXPECT_NEAR(ability.CurrentCastTime(), 2.5f, Slack);
+}
+
+TEST_F(AbilityTest, SelfEffectsComeBeforeOrAfterTheSteps) {
+    GameCharacter& caster = SpawnDummy({}, CasterText(R"("_aimMode": "Self", "_spawns": [{"_animationDuration": 0.3}],
+        "_selfEffects": [
+          {"_effect": {"type": "StatsEffect", "_noConditionsRequired": true, "_statsModifiers": {"Cloaked": true}}},
+          {"_effect": {"type": "StatsEffect", "_noConditionsRequired": true, "_beforeHit": true,
+                       "_statsModifiers": {"Immortality": true}}}])"));
+    caster.ExecuteAction(AbilityOf(caster), Vec3());
+    ASSERT_TRUE(RunUntilStep(AbilityOf(caster), Executing));
+    EXPECT_TRUE(caster.Stats().IsImmortal());
+    EXPECT_FALSE(caster.Stats().IsCloaked());
+    ASSERT_TRUE(RunUntilStep(AbilityOf(caster), Recovering));
+    EXPECT_TRUE(caster.Stats().IsCloaked());
+}
+
+TEST_F(AbilityTest, EndingAtAnyMomentLeavesNothingBehind) {
+    GameCharacter& original = Load<GameCharacter>(R"({"base": "test/Enemy",
+        "GameCharacterStats": {"Actions": ["./Ability"]},
+        "children": {
+          "Model": {"GameCharacterFX": {"_projectilePositionTransform": ".", "_deathFXType": "Medium"}},
+          "Ability": {"children": {"Stone": {"active": false}}, "AbilityAction": {
+            "_aimMode": "Position", "_castTime": 0.2, "_recoveringDuration": 0.2, "_holdWeaponFXOriginal": "./Stone",
+            "_cursorShapeType": "Circle", "_radius": 1, "_dangerDisplay": "Physical", "_statsModifiers": {"Cloaked": true},
+            "_movement": {"type": "JumpMovement", "_delay": 0.1, "_duration": 0.4},
+            "_spawns": [{"_animationDuration": -1, "_delay": 0.2}]}}}})");
+
+    const std::map<std::string, std::function<void(GameCharacter&)>> endings{
+        {"interrupted", [](GameCharacter& c) { c.InterruptAction(true); }},
+        {"killed", [](GameCharacter& c) { Hurt(c, 1000); }},
+        {"removed", [](GameCharacter& c) { c.ForceUnspawn(); }},
+    };
+    // Casting, waiting to take off, in the air, landing, following through, recovering.
+    for (const double moment : {0.1, 0.27, 0.5, 0.7, 0.8, 0.95}) {
+        for (const auto& [name, end] : endings) {
+            SCOPED_TRACE(fmt::format("{} after {} s", name, moment));
+            GameCharacter* caster = &Spawn(original);
+            caster->ExecuteAction(AbilityOf(*caster), Forward * 4.f);
+            RunFor(moment);
+            end(*caster);
+            RunFor(2);
+            EXPECT_THAT(Shown<AbilityCursor>(), testing::IsEmpty());
+
+            // Whatever a dead one kept would show in its next life.
+            if (!caster->IsAlive()) {
+                ASSERT_EQ(&Spawn(original), caster);
+                RunFrames(5);
+                EXPECT_THAT(caster->PositionCenter(), IsNear(Vec3(), 0.3f));
+            }
+            const GameCharacterStats& stats = caster->Stats();
+            EXPECT_FALSE(stats.IsCloaked() || stats.IsFlying() || stats.IsImmortal() || stats.IsPassingCharacter());
+            EXPECT_EQ(AbilityOf(*caster).Step(), None);
+            EXPECT_NEAR(GameCharacterFX::From(caster)->ModifierAltitude(), 0, 1e-4f);
+            EXPECT_FALSE(CharacterAnimation::From(caster)->IsProceduralAnimationsPaused());
+            EXPECT_FALSE(caster->GetNode().FindDescendant("Stone(Clone)")->IsActiveSelf());
+            caster->ForceUnspawn();
+        }
+    }
+}
+
+TEST_F(AbilityTest, AListenerThatEndsItAsItBeginsLeavesNoModifier) {
+    GameCharacter& caster = SpawnDummy({}, CasterText(R"("_aimMode": "Self", "_statsModifiers": {"Cloaked": true},
+        "_spawns": [{"_projectileGroups": [{"Projectile": "./Shot"}]}])",
+                                                      Orb));
+    caster.ActionStepChanged.Add([](GameCharacter& self, GameCharacterAction& action, ActionStep) {
+        if (action.Step() == Executing) self.InterruptAction(true);
+    });
+    caster.ExecuteAction(AbilityOf(caster), Forward);
+    RunFor(0.3);
+    EXPECT_EQ(AbilityOf(caster).Step(), Recovering);
+    EXPECT_EQ(caster.Stats().ModifierCloaked, 0);
+    EXPECT_EQ(ShotsInFlight(), 0);
+}
+
+TEST_F(AbilityTest, TheShippedBasesHitWhoStaysAndMissWhoStepsAside) {
+    for (const auto& [base, distance] : {std::pair{"bite", 1.5f}, {"shoot", 5}, {"jump", 5}, {"charge", 5}}) {
+        for (const bool stepsAside : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", base, stepsAside ? "stepping aside" : "staying"));
+            GameCharacter& victim = SpawnAlly({0, 0, distance - 4});
+            GameCharacter& caster =
+                SpawnDummy({0, 0, -4}, CasterText("", fmt::format(R"("base": "abilities/{}",)", base)));
+            RunFor(0.3);
+            ASSERT_TRUE(caster.ExecuteAction(AbilityOf(caster), victim));
+            ASSERT_TRUE(RunUntilStep(AbilityOf(caster), Executing));
+            if (stepsAside) victim.SetPositionCenter(victim.PositionCenter() + Right * 2.5f);
+            RunFor(2);
+            EXPECT_EQ(victim.HP() == victim.Stats().ActualMaxHP(), stepsAside);
+            victim.ForceUnspawn();
+            caster.ForceUnspawn();
+            RunFor(3);
+        }
+    }
+}
+
+TEST_F(AbilityTest, AWeaponAttackIsPacedByTheSheet) {
+    GameCharacter& target = SpawnAlly({0, 0, 7});
+    GameCharacter& shooter = SpawnDummy({0, 0, -7}, R"({"GameCharacter": {"AttackAction": "./Attack"},
+        "GameCharacterStats": {"AttackRange": 15, "AttackAnimationDuration": 0.2, "AttackDelay": 0.3},
+        "children": {"Attack": {"AttackAction": {"SpawnCount": 3, "SpawnDelay": 0.2, "ProjectileGroup": {"Projectile": "./Shot"}},
+          "children": {"Shot": {"base": "projectiles/hostile/orb"}}}}})");
+    RunFor(0.3);
+
+    shooter.Attack(target);
+    RunFor(0.1);
+    shooter.MoveTo(shooter.PositionCenter(), false);
+    RunFrames(2);
+    EXPECT_TRUE(shooter.IsAttackReady()) << "A wind-up that was given up costs nothing.";
+
+    shooter.Attack(target);
+    ASSERT_TRUE(RunUntilStep(*shooter.AttackAction, Executing));
+    EXPECT_NEAR(TimeUntilShots(1), 0.2f, Slack);
+    EXPECT_NEAR(TimeUntilShots(3), 0.2f, Slack);
+    EXPECT_NEAR(shooter.AttackAction->CooldownTimeLeft(), 0.3f, Slack);
+
+    shooter.AttackAction->Type = AttackType::Repeater;
+    EXPECT_FLOAT_EQ(shooter.AttackAction->GetDPS(shooter.Stats()), 10 / 0.3f);
+    shooter.AttackAction->Type = AttackType::Shotgun;
+    EXPECT_FLOAT_EQ(shooter.AttackAction->GetDPS(shooter.Stats()), 40);
+}
+
+TEST_F(AbilityTest, AComboRunsItsPartsInTurnOnOneCooldownAndStartsOverWhenLeftWaiting) {
+    GameCharacter& caster =
+        SpawnDummy({}, R"({"GameCharacterStats": {"Actions": ["./Combo"], "CooldownReduction": 0.25},
+        "children": {
+          "Combo": {"ComboAction": {"_actions": ["../A", "../B"], "_timeOut": 1}},
+          "A": {"AbilityAction": {"_aimMode": "Self", "_cooldownDurationMinMax": 2, "_recoveringDuration": 0.2}},
+          "B": {"AbilityAction": {"_aimMode": "Self", "_cooldownDurationMinMax": 6, "_recoveringDuration": 0.2}}}})");
+    ComboAction& combo = *caster.GetComponentInChildren<ComboAction>();
+    const auto runNext = [&] {
+        EXPECT_TRUE(caster.ExecuteAction(combo, Forward));
+        const GameCharacterAction& part = *caster.CurrentAction();
+        EXPECT_TRUE(RunUntilStep(part, None));
+        return part.GetNode().Name();
+    };
+
+    EXPECT_EQ(runNext(), "A");
+    EXPECT_EQ(combo.DecisionWeight(), Infinity);
+    EXPECT_EQ(runNext(), "B");
+    EXPECT_NEAR(combo.CooldownTimeLeft(), 4.5f, Slack);
+    EXPECT_FALSE(caster.ExecuteAction(combo, Forward));
+
+    combo.DecreaseCooldown(4.5f);
+    RunFrames();
+    EXPECT_EQ(runNext(), "A");
+    RunFor(1.1);
+    EXPECT_EQ(combo.Current().GetNode().Name(), "A");
+    EXPECT_NEAR(combo.CooldownTimeLeft(), 1.4f, Slack);
+}
+
+}  // namespace
