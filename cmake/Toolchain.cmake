@@ -29,12 +29,13 @@ if(CCACHE)
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
-# The library headers that nearly every source needs are compiled once.
+# The headers that nearly every source needs are compiled once.
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_precompile_headers(precompiled PRIVATE
     <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span>
-    <string> <unordered_map> <unordered_set> <utility> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <string> <unordered_map> <unordered_set> <utility> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+    <engine/assets/Content.h> <engine/core/Log.h> <engine/scene/Scenes.h> <engine/types/WiredEvent.h>)
 target_link_libraries(precompiled PRIVATE fmt::fmt)
 
 function(vorbex_sources result folder)
