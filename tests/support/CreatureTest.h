@@ -16,7 +16,7 @@ protected:
     game::GameCharacter& SpawnAnt(std::string_view stats = {}, std::string_view presentation = {},
                                   engine::Vec3 position = {}) {
         game::GameCharacter& ant = SpawnDummy(position, fmt::format(R"({{"GameCharacterStats": {{{}}},
-            "children": {{"Model": {{"model": "models/ant", "GameCharacterFX": {{{}}}}}}}}})",
+            "children": {{"Model": {{"model": "models/monsters/ant", "GameCharacterFX": {{{}}}}}}}}})",
                                                                     stats, presentation));
         RunFor(0.6);
         return ant;
