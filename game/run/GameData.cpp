@@ -4,6 +4,7 @@
 #include "game/characters/GameCharacter.h"
 #include "game/effects/kinds/ControlEffect.h"
 #include "game/run/Bonus.h"
+#include "game/run/drops/EnemyDrop.h"
 #include "game/run/map/MapInfo.h"
 
 namespace game {
@@ -12,6 +13,7 @@ using namespace engine;
 
 void GameData::Describe(Type<GameData>& type) {
     type.Field("_prewarmStage", &GameData::_prewarmStage).Required();
+    type.Field("_enemyDropPrefab", &GameData::_enemyDropPrefab).Required();
     type.Field("_playerPrefab", &GameData::_playerPrefab);
     type.Field("_pausedEffect", &GameData::_pausedEffect).Required();
     type.Field("_passHitEffect", &GameData::_passHitEffect).Required();

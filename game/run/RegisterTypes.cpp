@@ -1,9 +1,17 @@
 #include "game/run/RegisterTypes.h"
 
 #include "engine/types/Type.h"
+#include "game/run/Bonus.h"
 #include "game/run/Bundles.h"
+#include "game/run/Game.h"
 #include "game/run/GameCamera.h"
+#include "game/run/GameData.h"
 #include "game/run/GameSettings.h"
+#include "game/run/chapters/GameChapter.h"
+#include "game/run/chapters/PrewarmStage.h"
+#include "game/run/chapters/RoomStage.h"
+#include "game/run/chapters/TutorialStage.h"
+#include "game/run/drops/EnemyDrop.h"
 #include "game/run/loading/SceneLoader.h"
 #include "game/run/loading/SceneLoaderDemo.h"
 #include "game/run/loading/TimeScaler.h"
@@ -18,21 +26,19 @@
 #include "game/run/map/markers/MapNavigation.h"
 #include "game/run/map/markers/MapObstacle.h"
 #include "game/run/map/markers/WayPoint.h"
+#include "game/run/monsters/ChaseAIMovement.h"
+#include "game/run/monsters/MonsterAI.h"
+#include "game/run/monsters/MonsterThreat.h"
+#include "game/run/monsters/PatrolAIMovement.h"
+#include "game/run/monsters/StraightAIMovement.h"
+#include "game/run/props/Destructible.h"
+#include "game/run/props/FloorSpikes.h"
+#include "game/run/props/OuterRoundedCornerTrigger.h"
 #include "game/run/rooms/RoomLayout.h"
 #include "game/run/rooms/terrain/RoomTerrain.h"
 #include "game/run/rooms/terrain/TerrainStyle.h"
 #include "game/run/settings/GraphicsQualityCondition.h"
 #include "game/run/settings/SpecLevelCondition.h"
-#include "game/run/Game.h"
-#include "game/run/GameData.h"
-#include "game/run/Bonus.h"
-#include "game/run/chapters/GameChapter.h"
-#include "game/run/chapters/PrewarmStage.h"
-#include "game/run/monsters/MonsterAI.h"
-#include "game/run/monsters/MonsterThreat.h"
-#include "game/run/monsters/ChaseAIMovement.h"
-#include "game/run/monsters/PatrolAIMovement.h"
-#include "game/run/monsters/StraightAIMovement.h"
 
 namespace game {
 
@@ -74,6 +80,17 @@ void RegisterRunTypes() {
     Types::Add<ChaseAIMovement>();
     Types::Add<PatrolAIMovement>();
     Types::Add<StraightAIMovement>();
+    Types::Add<RoomStage>();
+    Types::Add<RoomStage::BonusTrigger>();
+    Types::Add<RoomStage::EndTrigger>();
+    Types::Add<TutorialStage>();
+    Types::Add<EnemyDrop>();
+    Types::Add<Destructible>();
+    Types::Add<Destructible::DestructibleTrigger>();
+    Types::Add<FloorSpikes>();
+    Types::Add<OuterRoundedCornerTrigger>();
+    Types::Add<OuterRoundedCornerTrigger::BoxColliderListener>();
+    Types::Add<OuterRoundedCornerTrigger::CapsuleColliderListener>();
 }
 
 }  // namespace game
