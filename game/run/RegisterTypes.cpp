@@ -11,6 +11,8 @@
 #include "game/run/chapters/PrewarmStage.h"
 #include "game/run/chapters/RoomStage.h"
 #include "game/run/chapters/TutorialStage.h"
+#include "game/run/debug/GameDebugPanel.h"
+#include "game/run/debug/LogConsole.h"
 #include "game/run/drops/EnemyDrop.h"
 #include "game/run/loading/SceneLoader.h"
 #include "game/run/loading/SceneLoaderDemo.h"
@@ -91,6 +93,8 @@ void RegisterRunTypes() {
     Types::Add<OuterRoundedCornerTrigger>();
     Types::Add<OuterRoundedCornerTrigger::BoxColliderListener>();
     Types::Add<OuterRoundedCornerTrigger::CapsuleColliderListener>();
+    Types::Add<GameDebugPanel>();
+    Types::Add<LogConsole>();
 }
 
 }  // namespace game
