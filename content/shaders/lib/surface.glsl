@@ -14,6 +14,7 @@ varying vec2 v_UV;
 
 #ifdef VERTEX
 uniform float _Bending;
+uniform vec4 _Plating;
 
 void main() {
     vec3 position = WorldPosition();
@@ -24,6 +25,10 @@ void main() {
 #endif
     PrepareLight(position, normal);
     v_Color = a_Color * _Color;
+#ifdef RIM
+    // Tints only what is glossy: the metal of a weapon.
+    v_Color.rgb *= mix(vec3(1.0), _Plating.rgb, a_Extra.x);
+#endif
     v_Normal = vec4(normal, a_Extra.x);
     v_Glow = a_Extra.y;
 #ifdef TEXTURED
