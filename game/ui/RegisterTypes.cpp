@@ -10,6 +10,7 @@
 #include "game/ui/cursors/RectangleCursor.h"
 #include "game/ui/cursors/RingCursor.h"
 #include "game/ui/cursors/TiledCircleCursor.h"
+#include "game/ui/environment/RunSmokeFX.h"
 #include "game/ui/fx/GameFX.h"
 #include "game/ui/fx/ParticleShardsExplosionFX.h"
 #include "game/ui/fx/ParticleSystemEmitter.h"
@@ -49,6 +50,7 @@ void RegisterUITypes() {
     Types::Add<UIHealthBar>();
     Types::Add<UIHitPopup>();
     Types::Add<UIThreatMeter>();
+    Types::Add<RunSmokeFX>();
 }
 
 }  // namespace game
