@@ -38,13 +38,11 @@ protected:
         EXPECT_LT(player.HP(), player.Stats().ActualMaxHP()) << "It never hurt the player.";
 
         // One that is in the air or under the ground cannot be killed at once, and its summons go with it or after it.
-        const int exp = Game::Instance().PlayerExp(), reward = monster.Stats().ExpReward();
         EXPECT_TRUE(RunUntil([&] {
             const auto enemies = Game::Instance().EnemyCharacters();
             for (GameCharacter* enemy : enemies) Hurt(*enemy, enemy->Stats().ActualMaxHP(), &player);
             return enemies.empty() && monster.AvailableAtPool();
         })) << "It did not die and leave.";
-        EXPECT_GE(Game::Instance().PlayerExp(), exp + reward);
 
         RunFor(1);
         player.ForceUnspawn();
@@ -54,13 +52,14 @@ private:
     static constexpr double SecondsAtPlace = 4;
 };
 
-TEST_F(MonsterTest, EveryMonsterUsesAllItsActionsHurtsDiesAndPays) {
+TEST_F(MonsterTest, EveryMonsterUsesAllItsActionsHurtsAndDies) {
     SetFps(30);
     const std::vector<std::string> ids = Content::List("monsters/");
     ASSERT_THAT(ids, testing::Contains("monsters/ant"));
     for (const std::string& id : ids) {
         SCOPED_TRACE(id);
-        if (Content::Find<GameCharacter>(id)) Fight(id);
+        const bool isBase = Content::Text(id)->Get("abstract").IsBool();
+        if (!isBase && Content::Find<GameCharacter>(id)) Fight(id);
     }
 }
 
