@@ -7,6 +7,9 @@
 #include "meta/items/GearData.h"
 #include "meta/items/ResourceData.h"
 #include "meta/items/WeaponData.h"
+#include "meta/menu/MetaScreen.h"
+#include "meta/menu/frame/UIDragShield.h"
+#include "meta/menu/frame/UITodoMarker.h"
 #include "meta/menu/thumbnails/UICurrency.h"
 #include "meta/menu/thumbnails/UIGear.h"
 #include "meta/menu/thumbnails/UIResource.h"
@@ -37,6 +40,9 @@ void RegisterTypes() {
     Types::Add<UpgradeGearQuestData>();
     Types::Add<UpgradeTalentQuestData>();
     Types::Add<WatchAdsQuestData>();
+    Types::Add<MetaScreen>();
+    Types::Add<UITodoMarker>();
+    Types::Add<UIDragShield>();
 }
 
 }  // namespace meta
