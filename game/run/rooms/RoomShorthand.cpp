@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "game/run/rooms/RoomLayout.h"
 
@@ -56,6 +57,17 @@ Value PlaceAt(const Value& what, Vec3 place, Reader& reader) {
     if (const Value* position = node.Find("position")) ReadValue(offset, *position, reader);
     node["position"] = ToValue(place + offset);
     return node;
+}
+
+/// "monsters/bosses/ant-queen" gives "AntQueen".
+std::string NodeNameOf(std::string_view id) {
+    std::string name;
+    bool startsWord = true;
+    for (const char letter : id.substr(id.rfind('/') + 1)) {
+        if (letter != '-') name += startsWord ? static_cast<char>(std::toupper(letter)) : letter;
+        startsWord = letter == '-';
+    }
+    return name;
 }
 
 /// Turns a room's grid and legend into the text of its node.
@@ -138,7 +150,9 @@ private:
         if (what.IsNull()) return;
         Value node = PlaceAt(what, _grid.CenterOf(cell), _reader);
         if (!node.Find("rotation")) node["rotation"] = ToValue(Up * FacingSouth);
-        _placed[name] = std::move(node);
+        // A boss's bar shows its node's name, so the first of a kind is named after its template, not its place.
+        const std::string kind = node.Get("base").IsString() ? NodeNameOf(node.Get("base").AsString()) : name;
+        _placed[_placed.Find(kind) ? name : kind] = std::move(node);
     }
 
     /// The ring of cells round the grid counts as outside, which closes the room.

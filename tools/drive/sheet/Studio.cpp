@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/models/Model.h"
+#include "game/characters/animation/CharacterAnimation.h"
 #include "toolkit/ui/UIPopup.h"
 
 namespace drive {
@@ -235,6 +236,10 @@ void Studio::Play(Node& original, Node* parent, const std::function<void(Node&)>
     if (!_options.KeepsScripts) {
         if (copy->GetComponent<toolkit::UIPopup>()) {
             for (Node* child : copy->Children()) child->SetActive(true);
+        }
+        // A creature's controller is named by a script, which must hand it over before it goes.
+        if (auto* creature = copy->GetComponentInChildren<game::CharacterAnimation>(Search::All)) {
+            creature->SetAnimationInfo(creature->AnimationInfo());
         }
         RemoveScripts(*copy);
     }
