@@ -5,6 +5,7 @@
 #include "engine/host/Input.h"
 #include "engine/host/Screen.h"
 #include "engine/host/adverts/Adverts.h"
+#include "tools/drive/script/Monkey.h"
 #include "tools/drive/script/Sight.h"
 
 using namespace engine;
@@ -111,6 +112,7 @@ const Command Table[] = {
     {"lose-focus", "[SECONDS]", LoseFocus},
     {"calendar", "AMOUNT seconds|minutes|hours|days", MoveCalendar},
     {"adverts", "working|not-ready|failing", SetAdverts},
+    {"monkey", "SECONDS", Monkey},
     {"screenshot", "NAME", [](Step& step, Player& player) { player.Screenshot(step.Word()); }},
     {"look", "", [](Step&, Player&) { fmt::print("{}", Sight::Describe()); }},
 };
