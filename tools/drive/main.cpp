@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/host/OffscreenDisplay.h"
+#include "tools/drive/autoplay/Series.h"
 #include "tools/drive/script/Runner.h"
 #include "tools/drive/sheet/ContactSheet.h"
 
@@ -43,6 +44,29 @@ void AddScriptOptions(CLI::App& command, drive::RunOptions& run) {
     command.footer(drive::ScriptHelp());
 }
 
+void AddAutoplayOptions(CLI::App& command, drive::Series& series) {
+    CLI::App& group = *command.add_option_group("Autoplay (docs/autoplay.md)");
+    drive::Trial& trial = series.Trial;
+    group.add_option("--autoplay", series.Subjects,
+                     "Chapters, rooms, or folders of rooms ending in /, to play without the menu");
+    group.add_option("--seeds", series.Seeds, "Trials of each, from --seed on")->check(CLI::PositiveNumber);
+    group.add_option("--gear", trial.GearLevel, "The level of all gear")->check(CLI::PositiveNumber);
+    group.add_option("--rarity", trial.Rarity, "Of all gear: 0 common to 4 legendary")
+        ->check(CLI::Range(0, meta::RarityCount - 1));
+    group.add_option("--weapon", trial.Weapon, "A part of the weapon's id");
+    group.add_option("--talents", trial.Talents, "Talent upgrades")->check(CLI::NonNegativeNumber);
+    group.add_option("--as-room", trial.RoomNumber, "One room's number in the run, which sets its power")
+        ->check(CLI::PositiveNumber);
+    group.add_option("--bonuses", trial.Bonuses, "Random run bonuses to bring into one room");
+    group.add_flag("--tutorial", trial.HasTutorial, "Start with the tutorial rooms");
+    group.add_flag("--other-camera", trial.UsesOtherCamera, "Use the second camera variant");
+    group.add_option("--rooms", series.Autoplay.Rooms, "Stop after so many rooms, the start room included");
+    group.add_flag("--idle", series.Autoplay.IsIdle, "Stand still in every fight");
+    group.add_flag("--each-room", series.Autoplay.ReportsRooms, "Print a line for every room");
+    group.add_option("--pictures", series.Autoplay.PictureInterval, "Seconds between screenshots")
+        ->check(CLI::PositiveNumber);
+}
+
 bool DrawSheet(const drive::SheetOptions& sheet, const engine::Application::Options& options,
                const std::filesystem::path& out) {
     static int errors = 0;
@@ -64,6 +88,7 @@ int main(int argc, char** argv) {
     std::filesystem::path out = ".";
     drive::RunOptions run;
     drive::SheetOptions sheet;
+    drive::Series series;
 
     CLI::App command("Runs the game with no window.");
     command.add_option("--data-dir", options.DataFolder, "Where settings are stored; a fresh folder by default");
@@ -71,10 +96,11 @@ int main(int argc, char** argv) {
     command.add_option("--seed", options.Seed, "Of the random generator");
     command.add_flag("--offline", options.Offline, "Behave as if there were no internet");
     AddScriptOptions(command, run);
+    AddAutoplayOptions(command, series);
     AddSheetOptions(command, sheet);
     CLI11_PARSE(command, argc, argv);
-    if (sheet.Subjects.empty() == run.Scripts.empty())
-        return command.exit(CLI::RequiredError("Either a script or --sheet"));
+    if (!sheet.Subjects.empty() + !run.Scripts.empty() + !series.Subjects.empty() != 1)
+        return command.exit(CLI::RequiredError("One of a script, --autoplay and --sheet"));
 
     const bool isDataTemporary = options.DataFolder.empty();
     if (isDataTemporary)
@@ -82,7 +108,11 @@ int main(int argc, char** argv) {
 
     bool passed = false;
     try {
-        passed = run.Scripts.empty() ? DrawSheet(sheet, options, out) : drive::RunScripts(run, options, out);
+        if (!series.Subjects.empty()) {
+            passed = drive::RunSeries(series, run, options, out);
+        } else {
+            passed = run.Scripts.empty() ? DrawSheet(sheet, options, out) : drive::RunScripts(run, options, out);
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "vorbex-drive: {}\n", error.what());
     }

@@ -49,9 +49,13 @@ void RoomStage::Describe(Type<RoomStage>& type) {
     type.Field("_doorAnimator", &RoomStage::_doorAnimator).Required();
 }
 
+float RoomStage::PSFOfRoom(int roomIndex) {
+    return static_cast<float>(roomIndex) * PSFPerRoom + FirstRoomPSF;
+}
+
 float RoomStage::PSF() const {
     const GameChapter* chapter = Game().Chapter();
-    return chapter ? chapter->PSF() * (static_cast<float>(chapter->RoomIndex()) * PSFPerRoom + FirstRoomPSF) : 1;
+    return chapter ? chapter->PSF() * PSFOfRoom(chapter->RoomIndex()) : 1;
 }
 
 void RoomStage::OnCreate() {

@@ -19,6 +19,9 @@ public:
 
     static void Describe(engine::Type<RoomStage>& type);
 
+    /// What the room of that index multiplies its chapter's power by.
+    static float PSFOfRoom(int roomIndex);
+
     float PSF() const override;
     game::MinimapDisplayType MinimapDisplayType() const override { return game::MinimapDisplayType::Hidden; }
 

@@ -152,7 +152,7 @@ private:
         if (!node.Find("rotation")) node["rotation"] = ToValue(Up * FacingSouth);
         // A boss's bar shows its node's name, so the first of a kind is named after its template, not its place.
         const std::string kind = node.Get("base").IsString() ? NodeNameOf(node.Get("base").AsString()) : name;
-        _placed[_placed.Find(kind) ? name : kind] = std::move(node);
+        _placed[_placed.Find(kind) ? kind + " " + name : kind] = std::move(node);
     }
 
     /// The ring of cells round the grid counts as outside, which closes the room.

@@ -122,7 +122,7 @@ void AbilityCursor::OnAfterFrame() {
 }
 
 void AbilityCursor::UpdateDangerDisplay() {
-    const float remaining = std::max(DangerDuration - _dangerCurrentTime, 0.f);
+    const float remaining = DangerTimeLeft();
     if (remaining < DangerFlashFadeInDuration) {
         SetCurrentFillColor(Lerp(DangerFillColor, DangerFlashColor, 1 - remaining / DangerFlashFadeInDuration));
     }

@@ -58,6 +58,8 @@ public:
     void SetDangerDisplay(AbilityCursorDangerDisplay dangerDisplay);
     /// How far a danger cursor has grown in, from 0 to 1. An aim cursor is always whole.
     float FadeInRatio() const;
+    /// The seconds until a danger cursor is full.
+    float DangerTimeLeft() const { return std::max(DangerDuration - _dangerCurrentTime, 0.f); }
 
     /// Absent where the cursor has nothing to colour.
     virtual std::optional<engine::Color> CurrentBackgroundColor() const = 0;

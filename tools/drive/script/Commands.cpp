@@ -5,6 +5,7 @@
 #include "engine/host/Input.h"
 #include "engine/host/Screen.h"
 #include "engine/host/adverts/Adverts.h"
+#include "tools/drive/autoplay/AutoplayCommands.h"
 #include "tools/drive/script/Monkey.h"
 #include "tools/drive/script/Sight.h"
 
@@ -113,6 +114,8 @@ const Command Table[] = {
     {"calendar", "AMOUNT seconds|minutes|hours|days", MoveCalendar},
     {"adverts", "working|not-ready|failing", SetAdverts},
     {"monkey", "SECONDS", Monkey},
+    {"trial", "CHAPTER|ROOM [tutorial] [other-camera] [gear LEVEL] [rarity 0-4] [talents COUNT]", TrialCommand},
+    {"autoplay", "[idle] [rooms COUNT | until CONDITION | to-victory | to-defeat]", AutoplayCommand},
     {"screenshot", "NAME", [](Step& step, Player& player) { player.Screenshot(step.Word()); }},
     {"look", "", [](Step&, Player&) { fmt::print("{}", Sight::Describe()); }},
 };

@@ -1,6 +1,5 @@
 #include "tools/drive/script/Runner.h"
 
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/run/GameSettings.h"
 #include "tools/drive/script/Commands.h"
+#include "tools/drive/script/SharedWithChildren.h"
 #include "tools/drive/script/Sight.h"
 
 using namespace engine;
@@ -24,7 +24,7 @@ namespace drive {
 
 namespace {
 
-constexpr std::string_view LaunchUsage = "[offline] [window WxH] [template ID]";
+constexpr std::string_view LaunchUsage = "[offline] [window WxH] [template ID | empty]";
 
 /// One life of the game's process.
 struct Launch {
@@ -32,7 +32,11 @@ struct Launch {
     glm::ivec2 Window;
     /// Played in place of the first scene.
     std::string Template;
+    /// It starts with no scene at all.
+    bool IsEmpty = false;
     std::vector<Step> Steps;
+    /// Played after the steps.
+    std::function<void(Player&)> Code;
     /// It ends with no chance to save.
     bool IsKilled = false;
 };
@@ -61,6 +65,8 @@ void ReadLaunch(Step& step, Launch& launch) {
             launch.Window = ReadWindow(step.Word());
         } else if (step.Accept("template")) {
             launch.Template = step.Word();
+        } else if (step.Accept("empty")) {
+            launch.IsEmpty = true;
         } else {
             more = false;
         }
@@ -94,6 +100,7 @@ void Plan(const std::filesystem::path& script, const Launch& usual, std::vector<
 }
 
 std::string PlaceIn(const Launch& launch, const Trace& trace) {
+    if (launch.Code) return fmt::format("seed {}", launch.Options.Seed);
     return trace.StepIndex < launch.Steps.size() ? launch.Steps[trace.StepIndex].Describe() : "after the last step";
 }
 
@@ -109,10 +116,10 @@ bool Play(const Launch& launch, const RunOptions& run, const std::filesystem::pa
     game::GameSettings::StaticInitialize();
 
     try {
-        if (launch.Template.empty()) {
-            Scenes::Load(0);
-        } else {
+        if (!launch.Template.empty()) {
             Content::Load<Node>(launch.Template).Instantiate();
+        } else if (!launch.IsEmpty) {
+            Scenes::Load(0);
         }
         player.RunFrame();
         for (Step step : launch.Steps) {
@@ -121,6 +128,7 @@ bool Play(const Launch& launch, const RunOptions& run, const std::filesystem::pa
             player.CheckLog();
             ++trace.StepIndex;
         }
+        if (launch.Code) launch.Code(player);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n  FAILED at {:.2f} s: {}\nOn the screen:\n{}", PlaceIn(launch, trace), Time::RealNow(),
                    error.what(), Sight::Describe());
@@ -169,13 +177,17 @@ bool RunScripts(const RunOptions& run, const Application::Options& application,
     for (const auto& script : run.Scripts) Plan(script, {application, ReadWindow(run.Window)}, launches);
     if (launches.empty()) throw Failure("the script has no steps");
 
-    void* shared = mmap(nullptr, sizeof(Trace), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (shared == MAP_FAILED) throw std::bad_alloc();
-    Trace& trace = *new (shared) Trace{run.Calendar};
-    const bool passed = std::ranges::all_of(
-        launches, [&](const Launch& one) { return PlayInNewProcess(one, run, pictureFolder, trace); });
-    munmap(shared, sizeof(Trace));
-    return passed;
+    const SharedWithChildren<Trace> trace;
+    trace->Calendar = run.Calendar;
+    return std::ranges::all_of(launches,
+                               [&](const Launch& one) { return PlayInNewProcess(one, run, pictureFolder, *trace); });
+}
+
+bool RunCode(const std::function<void(Player&)>& code, const RunOptions& run, const Application::Options& application,
+             const std::filesystem::path& pictureFolder) {
+    Trace trace{run.Calendar};
+    return PlayInNewProcess({.Options = application, .Window = ReadWindow(run.Window), .IsEmpty = true, .Code = code},
+                            run, pictureFolder, trace);
 }
 
 std::string ScriptHelp() {

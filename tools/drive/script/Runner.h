@@ -1,12 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/host/Application.h"
 
 namespace drive {
+
+class Player;
 
 struct RunOptions {
     /// Played one after another, as launches on the same data folder.
@@ -23,6 +26,10 @@ struct RunOptions {
 /// Each launch of the game is a process of its own, so call this before anything else of the engine.
 bool RunScripts(const RunOptions& run, const engine::Application::Options& application,
                 const std::filesystem::path& pictureFolder);
+
+/// The same for one launch with no scene, which code plays in place of a script.
+bool RunCode(const std::function<void(Player&)>& code, const RunOptions& run,
+             const engine::Application::Options& application, const std::filesystem::path& pictureFolder);
 
 /// The commands, for `--help`.
 std::string ScriptHelp();
