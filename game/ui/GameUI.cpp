@@ -14,8 +14,16 @@
 #include "game/ui/cursors/RingCursor.h"
 #include "game/ui/hud/UIHealthBar.h"
 #include "game/ui/hud/UIHitPopup.h"
+#include "game/ui/hud/UIPlayerInfo.h"
+#include "game/ui/hud/UIScreenBorder.h"
+#include "game/ui/hud/UIScreenIndicators.h"
 #include "game/ui/hud/UIThreatMeter.h"
+#include "game/ui/popups/UIErrorPopup.h"
+#include "game/ui/popups/UIGameBonusScreen.h"
+#include "game/ui/screens/UIEndScreen.h"
+#include "game/ui/screens/UIPauseScreen.h"
 #include "game/ui/touch/UIPlayerInput.h"
+#include "game/ui/widgets/UIGameStart.h"
 #include "toolkit/pool/Pool.h"
 #include "toolkit/shapes/CircleShape.h"
 
@@ -42,6 +50,15 @@ void Preload(UIHitPopup* popup, int count) {
 void GameUI::Describe(Type<GameUI>& type) {
     type.Field("_worldspaceTransform", &GameUI::_worldspaceTransform).Required();
     type.Field("_hudAnimator", &GameUI::_hudAnimator).Required();
+    type.Field("_playerInfo", &GameUI::_playerInfo).Required();
+    type.Field("_gameStart", &GameUI::_gameStart);
+    type.Field("_bonusScreen", &GameUI::_bonusScreen).Required();
+    type.Field("_spinner", &GameUI::_spinner).Required();
+    type.Field("_errorPopup", &GameUI::_errorPopup).Required();
+    type.Field("_pauseScreen", &GameUI::_pauseScreen).Required();
+    type.Field("_endScreen", &GameUI::_endScreen).Required();
+    type.Field("_screenBorder", &GameUI::_screenBorder).Required();
+    type.Field("_screenIndicators", &GameUI::_screenIndicators).Required();
     type.Field("_roomTransition", &GameUI::_roomTransition).Required();
     type.Field("_playerInput", &GameUI::_playerInput).Required();
     type.Field("_bossHUD", &GameUI::_bossHUD).Required();

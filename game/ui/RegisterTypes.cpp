@@ -18,11 +18,33 @@
 #include "game/ui/fx/WaterReflectionFX.h"
 #include "game/ui/hud/UIHealthBar.h"
 #include "game/ui/hud/UIHitPopup.h"
+#include "game/ui/hud/UIPlayerHurtRedScreen.h"
+#include "game/ui/hud/UIPlayerInfo.h"
+#include "game/ui/hud/UIRoomNumber.h"
+#include "game/ui/hud/UIScreenBorder.h"
+#include "game/ui/hud/UIScreenIndicator.h"
+#include "game/ui/hud/UIScreenIndicators.h"
+#include "game/ui/hud/UITargetInfo.h"
 #include "game/ui/hud/UIThreatMeter.h"
+#include "game/ui/popups/BlurScreen.h"
+#include "game/ui/popups/UIBlurPopup.h"
+#include "game/ui/popups/UIErrorPopup.h"
+#include "game/ui/popups/UIGameBonus.h"
+#include "game/ui/popups/UIGameBonusScreen.h"
+#include "game/ui/popups/UIGameSettings.h"
+#include "game/ui/popups/UILocalPopup.h"
+#include "game/ui/screens/UIEndScreen.h"
+#include "game/ui/screens/UIPauseScreen.h"
 #include "game/ui/touch/UIDashCursor.h"
 #include "game/ui/touch/UIMoveCursor.h"
 #include "game/ui/touch/UIPlayerInput.h"
 #include "game/ui/touch/UISwipeGestureReminder.h"
+#include "game/ui/widgets/UIAccountExpLevel.h"
+#include "game/ui/widgets/UIButton.h"
+#include "game/ui/widgets/UICanvasScalerFix.h"
+#include "game/ui/widgets/UIGameButtons.h"
+#include "game/ui/widgets/UIGameStart.h"
+#include "game/ui/widgets/UITimer.h"
 
 namespace game {
 
@@ -51,6 +73,28 @@ void RegisterUITypes() {
     Types::Add<UIHitPopup>();
     Types::Add<UIThreatMeter>();
     Types::Add<RunSmokeFX>();
+    Types::Add<UIPlayerHurtRedScreen>();
+    Types::Add<UIPlayerInfo>();
+    Types::Add<UIRoomNumber>();
+    Types::Add<UIScreenBorder>();
+    Types::Add<UIScreenIndicator>();
+    Types::Add<UIScreenIndicators>();
+    Types::Add<UITargetInfo>();
+    Types::Add<BlurScreen>();
+    Types::Add<UIBlurPopup>();
+    Types::Add<UIErrorPopup>();
+    Types::Add<UIGameBonus>();
+    Types::Add<UIGameBonusScreen>();
+    Types::Add<UIGameSettings>();
+    Types::Add<UILocalPopup>();
+    Types::Add<UIEndScreen>();
+    Types::Add<UIPauseScreen>();
+    Types::Add<UIAccountExpLevel>();
+    Types::Add<UIButton>();
+    Types::Add<UICanvasScalerFix>();
+    Types::Add<UIGameButtons>();
+    Types::Add<UIGameStart>();
+    Types::Add<UITimer>();
 }
 
 }  // namespace game

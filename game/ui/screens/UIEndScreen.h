@@ -39,7 +39,7 @@ public:
     GoldX2EventHandler GoldX2;
 
 private:
-    using AdvertCallback = std::function<void(bool success, const std::string& placementId)>;
+    using AdvertCallback = std::function<void(bool success)>;
     using Action = void (UIEndScreen::*)();
 
     // UIEndScreen.cpp
@@ -54,8 +54,7 @@ private:
     void TryRevive();
 
     // UIEndScreenAdverts.cpp
-    /// One attempt: adverts and error popups, until one succeeds or the player cancels. Ignored while another is open.
-    void AttemptAdvert(Action onWatched, Action onCancelled);
+    /// One attempt: adverts and error popups, until an advert is watched or the player cancels.
     engine::Routine RunAdverts(Action onWatched, Action onCancelled);
     engine::Routine DisplayRewardedVideoCoroutine(AdvertCallback callback);
     static void SendAdOffer(const char* reward);
@@ -88,7 +87,7 @@ private:
     engine::Ref<engine::Node> _rewardContainer;
     engine::Ref<engine::Button> _quitButton;
     engine::Ref<engine::Button> _goldX2Button;
-    /// Optional: the room reached, and the looks and sounds of the two outcomes.
+    /// The rooms cleared as a number, and the looks and sounds of the two outcomes.
     engine::Ref<engine::Label> _roomsText;
     engine::Ref<engine::Node> _victory;
     engine::Ref<engine::Node> _defeat;

@@ -27,7 +27,7 @@ private:
     void OnDisable() override { _fill.Kill(); }
     void Validate(engine::Reader& reader) const override;
 
-    engine::Routine Climb(int level, float expPercent);
+    engine::Routine Climb(int startLevel, int level, float expPercent);
     engine::Tween FillTo(float amount);
     void ShowLevel(int level);
 

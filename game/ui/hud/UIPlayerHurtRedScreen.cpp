@@ -1,0 +1,59 @@
+#include "game/ui/hud/UIPlayerHurtRedScreen.h"
+
+#include "engine/animation/Animator.h"
+#include "game/characters/GameCharacter.h"
+#include "game/characters/animation/AnimatorHash.h"
+#include "game/run/Game.h"
+
+namespace game {
+
+using namespace engine;
+
+void UIPlayerHurtRedScreen::Describe(Type<UIPlayerHurtRedScreen>& type) {
+    type.Field("_animator", &UIPlayerHurtRedScreen::_animator).Required();
+    type.Field("_hurtCanvas", &UIPlayerHurtRedScreen::_hurtCanvas).Required();
+    type.Field("_barrierCanvas", &UIPlayerHurtRedScreen::_barrierCanvas).Required();
+}
+
+void UIPlayerHurtRedScreen::Validate(Reader& reader) const {
+    if (_animator) _animator->Require(reader, {}, {"HealthHitByElite", "BarrierHitByElite"});
+}
+
+void UIPlayerHurtRedScreen::OnCreate() {
+    Game& game = Game::Instance();
+    game.CharacterRegistered.Add(this, [this](Game&, GameCharacter& character) { Watch(character); });
+    game.CharacterUnregistered.Add(this, [this](Game&, GameCharacter& character) { Forget(character); });
+}
+
+void UIPlayerHurtRedScreen::OnDestroy() {
+    if (!Game::HasInstance()) return;
+    Game::Instance().CharacterRegistered.RemoveAll(this);
+    Game::Instance().CharacterUnregistered.RemoveAll(this);
+}
+
+void UIPlayerHurtRedScreen::Watch(GameCharacter& character) {
+    if (character.Stats().Team != GameCharacterTeam::Player) return;
+    _previousBP = _currentBP = character.BP();
+    character.PostHit.Add(this, &UIPlayerHurtRedScreen::PlayerPostHit);
+    character.StatsChanged.Add(this, &UIPlayerHurtRedScreen::PlayerStatsChanged);
+}
+
+void UIPlayerHurtRedScreen::Forget(GameCharacter& character) {
+    if (character.Stats().Team != GameCharacterTeam::Player) return;
+    character.PostHit.RemoveAll(this);
+    character.StatsChanged.RemoveAll(this);
+}
+
+void UIPlayerHurtRedScreen::PlayerStatsChanged(GameCharacter& player) {
+    _previousBP = std::exchange(_currentBP, player.BP());
+}
+
+void UIPlayerHurtRedScreen::PlayerPostHit(GameCharacter&, const HitResult& hitResult, Vec3, GameCharacter*) {
+    if (!IsDamage(hitResult.Element) || hitResult.BlockedOrMissed()) return;
+    const bool onBarrier = _previousBP > 0;
+    _hurtCanvas->SetActive(!onBarrier);
+    _barrierCanvas->SetActive(onBarrier);
+    _animator->SetTrigger(onBarrier ? AnimatorHash::BarrierHitByElite : AnimatorHash::HealthHitByElite);
+}
+
+}  // namespace game
