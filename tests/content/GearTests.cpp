@@ -31,6 +31,8 @@ protected:
         GameCharacter& monster = Spawn(Content::Load<GameCharacter>("monsters/ant"), {0, 0, 6});
         const Node& weapons = *body.Gun1HOrigin->Parent();
         EXPECT_TRUE(RunUntil([&] { return weapons.IsActiveSelf(); }, 2)) << "It never drew its weapon.";
+        const Node& wingCase = *body.ElytraOrigin->Children().at(0)->Find("CaseR");
+        EXPECT_TRUE(RunUntil([&] { return wingCase.LocalRotation() != Quat(); }, 1)) << "The recoil missed its elytra.";
         EXPECT_TRUE(RunUntil([&] { return !monster.IsAlive() || !weapons.IsActiveSelf(); }, 5));
         EXPECT_FALSE(monster.IsAlive()) << "It was too weak, or put the weapon away between two shots.";
 
@@ -55,6 +57,21 @@ TEST_F(GearTest, EveryGearDressesThePlayerWhoThenKillsAMonster) {
             Fight(*data, rarity);
         }
     }
+}
+
+using MenuGearTest = EngineTest;
+
+TEST_F(MenuGearTest, EveryPerkAndModelCanBeWornWithNoRun) {
+    MetaPlayerAccount account;
+    account.Reset();
+    for (GearData* data : MetaData::Instance().GearDatas()) {
+        account.Equip(account.AddGear(Gear(*data, Gear::NoId, Rarity::Legendary)).get());
+        account.PreviewPlayer();
+        RunFrames();
+        const VorbexBody& body = *account.PlayerCharacter().GetComponentInChildren<VorbexBody>();
+        EXPECT_TRUE(body.Gun1HOrigin->IsActiveInHierarchy()) << data->Id();
+    }
+    EXPECT_FALSE(Game::HasInstance());
 }
 
 }  // namespace
