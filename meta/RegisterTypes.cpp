@@ -8,8 +8,18 @@
 #include "meta/items/ResourceData.h"
 #include "meta/items/WeaponData.h"
 #include "meta/menu/MetaScreen.h"
+#include "meta/menu/equipment/MetaEquipmentScreen.h"
+#include "meta/menu/equipment/UIDragRotate.h"
 #include "meta/menu/frame/UIDragShield.h"
 #include "meta/menu/frame/UITodoMarker.h"
+#include "meta/menu/quests/MetaQuestsScreen.h"
+#include "meta/menu/quests/UIQuest.h"
+#include "meta/menu/shop/MetaShopOffer.h"
+#include "meta/menu/shop/MetaShopScreen.h"
+#include "meta/menu/shop/UIChest.h"
+#include "meta/menu/shop/UIChestOpeningPopup.h"
+#include "meta/menu/talents/MetaTalentScreen.h"
+#include "meta/menu/talents/UITalent.h"
 #include "meta/menu/thumbnails/UICurrency.h"
 #include "meta/menu/thumbnails/UIGear.h"
 #include "meta/menu/thumbnails/UIResource.h"
@@ -43,6 +53,16 @@ void RegisterTypes() {
     Types::Add<MetaScreen>();
     Types::Add<UITodoMarker>();
     Types::Add<UIDragShield>();
+    Types::Add<MetaEquipmentScreen>();
+    Types::Add<UIDragRotate>();
+    Types::Add<MetaShopScreen>();
+    Types::Add<UIChest>();
+    Types::Add<UIChestOpeningPopup>();
+    Types::Add<MetaShopOffer>();
+    Types::Add<MetaTalentScreen>();
+    Types::Add<UITalent>();
+    Types::Add<MetaQuestsScreen>();
+    Types::Add<UIQuest>();
 }
 
 }  // namespace meta

@@ -48,6 +48,11 @@ void detail::RefreshRows(Node& row, int count, const std::function<void(const Re
     }
 }
 
+void DestroyChildren(Node& parent) {
+    const std::vector<Node*> children = parent.Children();
+    for (Node* child : children | std::views::reverse) child->DestroyNow();
+}
+
 Node& CreateBlocker(const Component& target) {
     Node& blocker = Node::Create("Blocker", &RootCanvasOf(target).GetNode());
     blocker.AddComponent<RectTransform>().Stretch();
@@ -67,11 +72,13 @@ Node& CreateBlocker(const Component& target, Button*& button) {
 }
 
 void StretchOverRootCanvas(RectTransform& rect) {
-    // Offsets are measured in the parent's space, so the rectangle's own scale, which a clip may be driving, plays no part.
+    // Offsets are measured in the parent's space, so the rectangle's own scale, which a clip may be driving, plays no
+    // part.
     const RectTransform* parent = rect.ParentRect();
     if (!parent) return;
     const std::array<Vec3, 4> corners = RootCanvasOf(rect).Transform().WorldCorners();
-    const Vec2 low = parent->GetNode().InverseTransformPoint(corners[0]), high = parent->GetNode().InverseTransformPoint(corners[2]);
+    const Vec2 low = parent->GetNode().InverseTransformPoint(corners[0]),
+               high = parent->GetNode().InverseTransformPoint(corners[2]);
     for (const int axis : {0, 1}) rect.SetSpan(axis, low[axis], high[axis] - low[axis]);
 }
 

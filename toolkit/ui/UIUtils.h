@@ -104,6 +104,9 @@ void RefreshList(engine::Node& row, const List& dataList, T1& templateObject1, T
                 References{templateObject1, templateObject2, templateObject3});
 }
 
+/// At once, from the last to the first, so that a layout never counts both the old children and the new.
+void DestroyChildren(engine::Node& parent);
+
 /// A clear layer over the whole root canvas of `target` that swallows every touch. The caller destroys it.
 engine::Node& CreateBlocker(const engine::Component& target);
 /// The same with a button over all of it, whose click destroys the blocker.

@@ -9,8 +9,10 @@
 
 #include "app/RegisterTypes.h"
 #include "engine/assets/Content.h"
+#include "engine/core/Files.h"
 #include "engine/host/OffscreenDisplay.h"
 #include "engine/host/Screen.h"
+#include "engine/host/Settings.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "game/run/GameSettings.h"
@@ -24,12 +26,14 @@ namespace drive {
 
 namespace {
 
-constexpr std::string_view LaunchUsage = "[offline] [window WxH] [template ID | empty]";
+constexpr std::string_view LaunchUsage = "[offline] [window WxH] [saved FILE] [template ID | empty]";
 
 /// One life of the game's process.
 struct Launch {
     Application::Options Options;
     glm::ivec2 Window;
+    /// Settings to store before the game starts.
+    Value Saved = Value::Object();
     /// Played in place of the first scene.
     std::string Template;
     /// It starts with no scene at all.
@@ -57,12 +61,32 @@ glm::ivec2 ReadWindow(const std::string& text) {
     return size;
 }
 
-void ReadLaunch(Step& step, Launch& launch) {
+Value ReadSaved(const std::filesystem::path& file) {
+    try {
+        return Value::Object(Value::Parse(ReadFile(file)).AsObject());
+    } catch (const std::exception& error) {
+        throw Failure(error.what());
+    }
+}
+
+void Store(const Value& saved) {
+    for (const auto& [key, value] : saved.AsObject()) {
+        if (value.IsInteger()) {
+            Settings::SetInt(key, value.AsInt());
+        } else {
+            Settings::SetString(key, value.IsString() ? value.AsString() : value.ToJson());
+        }
+    }
+}
+
+void ReadLaunch(Step& step, const std::filesystem::path& folder, Launch& launch) {
     for (bool more = true; more;) {
         if (step.Accept("offline")) {
             launch.Options.Offline = true;
         } else if (step.Accept("window")) {
             launch.Window = ReadWindow(step.Word());
+        } else if (step.Accept("saved")) {
+            launch.Saved = ReadSaved(folder / step.Word());
         } else if (step.Accept("template")) {
             launch.Template = step.Word();
         } else if (step.Accept("empty")) {
@@ -83,7 +107,7 @@ void Plan(const std::filesystem::path& script, const Launch& usual, std::vector<
             if (launchesAnew || !isRunning) launches.push_back(usual);
             isRunning = step.Command() != "kill";
             if (launchesAnew) {
-                ReadLaunch(step, launches.back());
+                ReadLaunch(step, script.parent_path(), launches.back());
             } else if (!isRunning) {
                 launches.back().IsKilled = true;
             } else if (FindCommand(step.Command())) {
@@ -113,6 +137,7 @@ bool Play(const Launch& launch, const RunOptions& run, const std::filesystem::pa
     Time::SetCalendar(trace.Calendar);
     app::RegisterTypes();
     Application::Start(launch.Options);
+    Store(launch.Saved);
     game::GameSettings::StaticInitialize();
 
     try {
@@ -174,7 +199,8 @@ bool PlayInNewProcess(const Launch& launch, const RunOptions& run, const std::fi
 bool RunScripts(const RunOptions& run, const Application::Options& application,
                 const std::filesystem::path& pictureFolder) {
     std::vector<Launch> launches;
-    for (const auto& script : run.Scripts) Plan(script, {application, ReadWindow(run.Window)}, launches);
+    for (const auto& script : run.Scripts)
+        Plan(script, {.Options = application, .Window = ReadWindow(run.Window)}, launches);
     if (launches.empty()) throw Failure("the script has no steps");
 
     const SharedWithChildren<Trace> trace;
