@@ -51,11 +51,15 @@ Value Extend(Value inherited, const Value& text, const std::string& place, Role 
 
     if (const Value* base = text.Find("base")) {
         inherited = ReadBase(*base, place);
+        // A shorthand may want to name a template that is written in place after its base.
+        if (role == Role::Other && !inherited.Find("type")) inherited["origin"] = *base;
     } else if (!CanMerge(inherited, text)) {
         inherited = Value::Object();
     }
     if (role == Role::Node && (text.Find("type") || inherited.Find("type"))) role = Role::Other;
-    const auto isAbbreviation = [&](const std::string& name) { return role == Role::Node && abbreviations.contains(name); };
+    const auto isAbbreviation = [&](const std::string& name) {
+        return role == Role::Node && abbreviations.contains(name);
+    };
     for (const auto& [name, member] : text.AsObject()) {
         if (!isAbbreviation(name)) continue;
         inherited = Extend(std::move(inherited), WriteOut(abbreviations.at(name), member, place + name), place);
@@ -65,7 +69,9 @@ Value Extend(Value inherited, const Value& text, const std::string& place, Role 
         const bool isChildren = role == Role::Node && name == "children";
         Value& slot = inherited[name];
         slot = Extend(std::move(slot), member, place + name + ".",
-                      isChildren ? Role::Children : role == Role::Children ? Role::Node : Role::Other);
+                      isChildren               ? Role::Children
+                      : role == Role::Children ? Role::Node
+                                               : Role::Other);
     }
     return inherited;
 }

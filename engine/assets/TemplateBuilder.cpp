@@ -16,7 +16,7 @@ T Read(const Value& value, Reader& reader) {
 }
 
 bool IsFileMember(std::string_view name) {
-    return name == "name" || name == "resource" || name == "scene" || name == "abstract";
+    return name == "resource" || name == "scene" || name == "abstract";
 }
 
 /// Answers the text with its first shorthand written out, or nothing when it has none.
@@ -51,7 +51,8 @@ void TemplateBuilder::Build(Document& document) {
 }
 
 void TemplateBuilder::BuildNode(const std::string& name, const Value& text, Node* parent, const std::string& path) {
-    Node& node = *new Node(name, parent, nullptr);
+    // Siblings cannot share a key, but they can share a "name".
+    Node& node = *new Node(text.Get("name").IsString() ? text.Get("name").AsString() : name, parent, nullptr);
     if (!parent) _document.Root = node;
     Reader reader(_document, path, &node);
     if (!text.IsObject()) return reader.Error("a node is an object: { ... }");
@@ -60,7 +61,7 @@ void TemplateBuilder::BuildNode(const std::string& name, const Value& text, Node
     while (std::optional<Value> next = ExpandShorthand(expanded ? *expanded : text, reader)) expanded = std::move(next);
 
     for (const auto& [member, value] : (expanded ? *expanded : text).AsObject()) {
-        if (value.IsNull() || (!parent && IsFileMember(member))) continue;
+        if (value.IsNull() || member == "name" || member == "origin" || (!parent && IsFileMember(member))) continue;
         const Reader::Place place(reader, member);
         try {
             ReadMember(node, member, value, path, reader);

@@ -6,9 +6,7 @@
 #include "game/characters/presentation/GameCharacterFX.h"
 #include "game/run/Game.h"
 #include "game/run/map/Map.h"
-#include "game/run/monsters/ChaseAIMovement.h"
 #include "game/run/monsters/MonsterThreat.h"
-#include "game/run/monsters/PatrolAIMovement.h"
 
 namespace game {
 
@@ -19,9 +17,6 @@ void MonsterAI::Describe(Type<MonsterAI>& type) {
     type.Field("_patrolMovement", &MonsterAI::_patrolMovement);
     type.Field("_aggroMovement", &MonsterAI::_aggroMovement);
 }
-
-MonsterAI::MonsterAI()
-    : _patrolMovement(std::make_unique<PatrolAIMovement>()), _aggroMovement(std::make_unique<ChaseAIMovement>()) {}
 
 AIMovement* MonsterAI::CurrentMovement() const {
     return (_threat && _threat->AggroTarget() ? _aggroMovement : _patrolMovement).get();

@@ -18,8 +18,6 @@ public:
 
     static void Describe(engine::Type<MonsterAI>& type);
 
-    MonsterAI();
-
     game::GameCharacter& GameCharacter() const { return *_gameCharacter; }
     /// May be null.
     AIMovement* CurrentMovement() const;
@@ -41,6 +39,7 @@ private:
     GameCharacterActionSlot* ChooseAction(const game::GameCharacter& target);
     void Move();
 
+    /// Without a movement the monster stands. The usual two come from `monsters/monster`.
     std::unique_ptr<AIMovement> _patrolMovement;
     std::unique_ptr<AIMovement> _aggroMovement;
 

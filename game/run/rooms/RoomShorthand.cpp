@@ -150,9 +150,10 @@ private:
         if (what.IsNull()) return;
         Value node = PlaceAt(what, _grid.CenterOf(cell), _reader);
         if (!node.Find("rotation")) node["rotation"] = ToValue(Up * FacingSouth);
-        // A boss's bar shows its node's name, so the first of a kind is named after its template, not its place.
-        const std::string kind = node.Get("base").IsString() ? NodeNameOf(node.Get("base").AsString()) : name;
-        _placed[_placed.Find(kind) ? kind + " " + name : kind] = std::move(node);
+        // The interface shows a monster's node's name.
+        const Value kind = node.Get(node.Find("base") ? "base" : "origin");
+        if (kind.IsString() && !node.Find("name")) node["name"] = NodeNameOf(kind.AsString());
+        _placed[name] = std::move(node);
     }
 
     /// The ring of cells round the grid counts as outside, which closes the room.

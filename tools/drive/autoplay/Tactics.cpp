@@ -13,9 +13,11 @@ namespace drive {
 
 namespace {
 
-constexpr float ThoughtInterval = 0.11f, GoalInterval = 0.3f;
+constexpr float ThoughtInterval = 0.14f, GoalInterval = 0.3f;
 /// Now and then it goes on with what it is doing for a moment too long.
-constexpr float HesitationChance = 0.08f, Hesitation = 0.25f;
+constexpr float HesitationChance = 0.1f, Hesitation = 0.3f;
+/// It has the dash in mind for only so large a share of the time, in spells.
+constexpr float DashMindedness = 0.5f, DashSpell = 1.5f;
 /// In radians.
 constexpr float ThumbError = 0.2f;
 /// It stands this much nearer than it has to, so that a step of the target does not end its fire.
@@ -45,6 +47,11 @@ void Tactics::Update(GameCharacter& player, Thumbs& thumbs) {
     if (!thumbs.IsSteering()) _heading = {};
     if (_heading != Vec2()) _walkingTime = now;
     if (now - _walkingTime > FiringStand) _firingTime = now;
+
+    if (now >= _nextDashSpellTime) {
+        _nextDashSpellTime = now + DashSpell;
+        _thinksOfDashing = _random.Value() < DashMindedness;
+    }
 
     _eyes.Look(player, _stage->GetNode());
     if (now >= _nextGoalTime) {
@@ -102,7 +109,7 @@ void Tactics::HeadForUnsearchedGround(Vec2 position) {
 
 Footwork::Move Tactics::ChooseMove(const GameCharacter& player) {
     const Vec2 position = OnGround(player.PositionCenter());
-    const bool canDash = player.SP() >= 1;
+    const bool canDash = _thinksOfDashing && player.SP() >= 1;
     if (_stage->IsCompleted() && Distance(position, _floor.Exit()) < ExitRadius) {
         return _stage->EndHitBox().IsActiveAndEnabled() ? Footwork::Move{{0, 1}, ThoughtInterval} : Footwork::Move{};
     }

@@ -32,6 +32,8 @@ private:
 
     float _nextThoughtTime = 0;
     float _nextGoalTime = 0;
+    float _nextDashSpellTime = 0;
+    bool _thinksOfDashing = false;
     engine::Vec2 _heading;
     /// When it last stood long enough to fire, and when it last walked.
     float _firingTime = 0, _walkingTime = 0;

@@ -26,7 +26,7 @@ namespace drive {
 
 namespace {
 
-constexpr std::string_view LaunchUsage = "[offline] [window WxH] [saved FILE] [template ID | empty]";
+constexpr std::string_view LaunchUsage = "[offline] [seed N] [window WxH] [saved FILE] [template ID | empty]";
 
 /// One life of the game's process.
 struct Launch {
@@ -83,6 +83,8 @@ void ReadLaunch(Step& step, const std::filesystem::path& folder, Launch& launch)
     for (bool more = true; more;) {
         if (step.Accept("offline")) {
             launch.Options.Offline = true;
+        } else if (step.Accept("seed")) {
+            launch.Options.Seed = static_cast<std::uint64_t>(step.Number());
         } else if (step.Accept("window")) {
             launch.Window = ReadWindow(step.Word());
         } else if (step.Accept("saved")) {
