@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/ui/popups/GameSaveResult.h"
 #include "meta/menu/MetaScreen.h"
 #include "meta/menu/MetaScreenType.h"
 #include "toolkit/services/Singleton.h"
@@ -40,6 +41,7 @@ public:
     using GameEventHandler = engine::Event<game::Game&>;
 
     static void Describe(engine::Type<Meta>& type);
+    void Validate(engine::Reader& reader) const override;
 
     /// The account and its daily quests are ready.
     bool IsInitialized() const { return _isInitialized; }
@@ -101,6 +103,25 @@ private:
     void OnScreenChanged(int pageIndex);
     engine::Routine FollowPager();
     void DisplayOnly(int pageIndex);
+    void SetPagesActive(bool active);
+
+    engine::Routine EnterRun(bool tutorial);
+    engine::Routine ReturnToMenu();
+    /// Replaces the scene behind the loading screen. Towards a run, that stays up until there is a room.
+    engine::Task<void> SceneLoadAsync(int buildIndex);
+    engine::Routine HideLoadingScreenForGame();
+    void OnGameStateChanged(game::Game& game);
+    void OnGamePlayerKO();
+    void OnGameTutorialCompleted(game::GameChapter& chapter);
+    void OnGameTutorialRoomCompleted(game::GameChapter& chapter, int roomNumber);
+    void OnGameNormalRoomCompleted(game::GameChapter& chapter, int roomNumber);
+
+    /// Credits the run once; a repeat gets the first answer.
+    void OnGameSave(game::Game& game, game::GameSaveResult& result);
+    game::GameSaveResult Book(const game::Game& game);
+    void BookProgress(const game::GameChapter& chapter);
+    engine::Routine CelebrateAllChapters();
+    void OnGameGoldX2(int goldGained);
 
     std::vector<engine::Ref<MetaScreen>> _screens;
     MetaScreenType _currentMetaScreen{-1};
@@ -118,6 +139,12 @@ private:
     engine::Ref<engine::Node> _pagination;
     engine::Ref<MetaPlayerAccount> _playerAccount;
 
+    /// Set unless the template gave the account.
+    std::shared_ptr<MetaPlayerAccount> _ownedAccount;
+    /// The run's own chapter: completing it moves the selection on.
+    int _runChapterIndex = 0;
+    std::optional<game::GameSaveResult> _bookedResult;
+    engine::RoutineHandle _hideLoadingScreen;
     bool _isInitialized = false;
     bool _isMetaTutorial = false;
     bool _gameIsTutorial = false;

@@ -74,6 +74,11 @@ void Scenes::SetActive(Scene& scene) {
     state.Active = scene;
 }
 
+std::string Scenes::NameOf(int buildIndex) {
+    const Node* contents = FindContents(buildIndex);
+    return contents ? contents->Name() : "";
+}
+
 Scene* Scenes::Find(std::string_view name) {
     const auto found = std::ranges::find(state.Loaded, name, &Scene::Name);
     return found == state.Loaded.end() ? nullptr : found->get();

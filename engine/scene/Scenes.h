@@ -46,6 +46,8 @@ public:
     /// Where new nodes go. There always is one.
     static Scene& Active();
     static void SetActive(Scene& scene);
+    /// Of the scene in content, loaded or not. Empty when there is none.
+    static std::string NameOf(int buildIndex);
     static Scene* Find(std::string_view name);
     /// The loaded scenes in order of loading, then the one that holds the kept nodes.
     static std::vector<Scene*> All();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class CanvasGroup;
+}
+
+namespace meta {
+
+/// The first scene: it measures the device behind the title, loads the menu beside itself, fades out and unloads.
+class StartUp : public engine::Component {
+public:
+    static void Describe(engine::Type<StartUp>& type);
+
+    /// 0 until it has been measured.
+    static float BenchmarkFPS() { return _benchmarkFPS; }
+    /// Whether the first launch has chosen the graphics settings.
+    static bool IsFirstInitialized();
+    static void SetIsFirstInitialized(bool isInitialized);
+
+private:
+    void OnStart() override { StartRoutine(Run()); }
+    engine::Routine Run();
+    engine::Routine Benchmark();
+
+    static inline float _benchmarkFPS = 0;
+
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    /// Shown while the frames are counted, to give the device work.
+    engine::Ref<engine::Node> _blurScreen;
+};
+
+}  // namespace meta
