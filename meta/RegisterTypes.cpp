@@ -27,6 +27,26 @@
 #include "meta/quests/QuestDataKinds.h"
 #include "meta/rewards/ChestData.h"
 #include "meta/talents/TalentData.h"
+#include "meta/Meta.h"
+#include "meta/menu/MetaDebugPanel.h"
+#include "meta/startup/AspectRatioFitterFix.h"
+#include "meta/startup/StartUp.h"
+#include "meta/startup/UIScreenSafeLayout.h"
+#include "meta/startup/VersionInfos.h"
+#include "meta/menu/frame/MetaHUD.h"
+#include "meta/menu/frame/MetaPaginationIndicator.h"
+#include "meta/menu/frame/MetaLoadingScreen.h"
+#include "meta/menu/frame/HorizontalScrollSnapFix.h"
+#include "meta/menu/frame/LevelUpPopup.h"
+#include "meta/menu/tutorial/MetaTutorialScreen.h"
+#include "meta/menu/tutorial/MetaTutorialStep.h"
+#include "meta/menu/daily/MetaDailyRewardsPopup.h"
+#include "meta/menu/daily/UIDailyReward.h"
+#include "meta/menu/world/MetaAllChaptersCompletedPopup.h"
+#include "meta/menu/world/MetaChapterProgress.h"
+#include "meta/menu/world/MetaChapterProgressPopup.h"
+#include "meta/menu/world/MetaChapterProgressStep.h"
+#include "meta/menu/world/MetaWorldScreen.h"
 
 namespace meta {
 
@@ -63,6 +83,26 @@ void RegisterTypes() {
     Types::Add<UITalent>();
     Types::Add<MetaQuestsScreen>();
     Types::Add<UIQuest>();
+    Types::Add<Meta>();
+    Types::Add<MetaDebugPanel>();
+    Types::Add<AspectRatioFitterFix>();
+    Types::Add<StartUp>();
+    Types::Add<UIScreenSafeLayout>();
+    Types::Add<VersionInfos>();
+    Types::Add<MetaHUD>();
+    Types::Add<MetaPaginationIndicator>();
+    Types::Add<MetaLoadingScreen>();
+    Types::Add<HorizontalScrollSnapFix>();
+    Types::Add<LevelUpPopup>();
+    Types::Add<MetaTutorialScreen>();
+    Types::Add<MetaTutorialStep>();
+    Types::Add<MetaDailyRewardsPopup>();
+    Types::Add<UIDailyReward>();
+    Types::Add<MetaAllChaptersCompletedPopup>();
+    Types::Add<MetaChapterProgress>();
+    Types::Add<MetaChapterProgressPopup>();
+    Types::Add<MetaChapterProgressStep>();
+    Types::Add<MetaWorldScreen>();
 }
 
 }  // namespace meta
