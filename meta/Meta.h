@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "game/ui/popups/GameSaveResult.h"
+#include "game/ui/screens/GameSaveResult.h"
 #include "meta/menu/MetaScreen.h"
 #include "meta/menu/MetaScreenType.h"
 #include "toolkit/services/Singleton.h"

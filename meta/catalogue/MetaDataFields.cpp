@@ -30,7 +30,7 @@ void MetaData::GoldCost::Describe(Type<GoldCost>& type) {
 
 void MetaData::Describe(Type<MetaData>& type) {
     type.Field("_playEnergyCost", &MetaData::_playEnergyCost).Between(1, 30);
-    type.Field("_gameChapters", &MetaData::_gameChapters);
+    type.Field("_gameChapters", &MetaData::_gameChapters).Required();
     type.Field("_metaChapters", &MetaData::_metaChapters);
     type.Field("_gearDatas", &MetaData::_gearDatas).Required();
     type.Field("_resourceDatas", &MetaData::_resourceDatas);
