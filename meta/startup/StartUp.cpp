@@ -37,7 +37,7 @@ void ChooseFirstSettings(GameSettings& settings) {
     settings.SetGraphicsQuality(level >= SpecLevel::High     ? Quality::High
                                 : level == SpecLevel::Medium ? Quality::Medium
                                                              : Quality::Low);
-    settings.SetVariant(Random::Range(0, 2) == 0 ? Variant::Default : Variant::Camera1);
+    settings.SetVariant(Random().Range(0, 2) == 0 ? Variant::Default : Variant::Camera1);
 }
 
 }  // namespace
