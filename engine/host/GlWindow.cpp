@@ -1,5 +1,12 @@
 #include "engine/host/GlWindow.h"
 
+#if __has_feature(address_sanitizer)
+/// Keeps the graphics driver loaded: once it is unloaded, the tables that it still held would be reported as leaks.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace engine {
 
 GlWindow::GlWindow(KindType kind, const char* title, int width, int height) {
