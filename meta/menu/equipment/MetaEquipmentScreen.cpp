@@ -144,7 +144,7 @@ void MetaEquipmentScreen::RefreshEquipment() {
         UIGear* thumbnail = thumbnails[i];
         const std::shared_ptr<Gear>& gear = account.Gears()[i];
         thumbnail->SetItem(gear);
-        thumbnail->GetNode().SetName(gear->DataId());
+        thumbnail->GetNode().SetName(fmt::format("{}.{}", gear->DataId(), gear->Id()));
         thumbnail->OnClick().Clear();
         thumbnail->OnClick().Add(this, [this, thumbnail] {
             _selectedItem = thumbnail;
