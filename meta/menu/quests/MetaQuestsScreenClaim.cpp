@@ -84,7 +84,8 @@ Routine MetaQuestsScreen::DoClaimAnimation(Ref<Quest> quest) {
     CloseGap(*spacer, height, spacing);
 
     if (auto* layout = rewards->Parent()->GetComponent<LayoutGroup>()) layout->SetEnabled(false);
-    rewards->SetParent(list.Parent());
+    // Onto the page, or the list would cut off those of its top row.
+    rewards->SetParent(&GetNode());
     rewards->GetComponent<CanvasGroup>()->SetTouchable(false);
     MoveAndDestroy(*rewards, RewardRise, RewardRiseTime);
     FadeOut(*rewards, RewardFadeTime).SetDelay(RewardFadeDelay);
