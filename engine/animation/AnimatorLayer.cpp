@@ -60,6 +60,7 @@ void AnimatorState::Describe(Type<AnimatorState>& type) {
     type.Field("clip", &AnimatorState::Clip);
     type.Field("clips", &AnimatorState::Clips);
     type.Field("blend", &AnimatorState::Blend);
+    type.Field("blendFrom", &AnimatorState::BlendFrom);
     type.Field("tag", &AnimatorState::Tag);
     type.Field("speed", &AnimatorState::Speed).Above(0);
     type.Field("speedBy", &AnimatorState::SpeedParameter);

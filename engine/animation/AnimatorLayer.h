@@ -65,9 +65,10 @@ struct AnimatorState : Motion {
     std::string Key, Tag;
     int NameHash = 0, TagHash = 0;
     Ref<AnimationClip> Clip;
-    /// Mixed by `Blend`, over whose range from 0 to 1 they are spread evenly.
+    /// Mixed by `Blend`, over whose range from `BlendFrom` to 1 they are spread evenly.
     std::vector<Ref<AnimationClip>> Clips;
     NamedIndex Blend;
+    float BlendFrom = 0;
     float Speed = 1;
     NamedIndex SpeedParameter;
     TransitionList Transitions;

@@ -95,9 +95,9 @@ float StateMachine::ValueOf(const NamedIndex& parameter, float otherwise) const 
 
 StateMachine::Mix StateMachine::MixOf(const AnimatorState& state) const {
     const int last = state.MotionCount() - 1;
-    const float value = ValueOf(state.Blend, 0);
+    const float value = InverseLerp(state.BlendFrom, 1, ValueOf(state.Blend, 0));
     if (last == 0 || !(value > 0)) return {};
-    const float place = Clamp01(value) * static_cast<float>(last);
+    const float place = value * static_cast<float>(last);
     const int first = std::min(FloorToInt(place), last - 1);
     return {first, first + 1, place - static_cast<float>(first)};
 }

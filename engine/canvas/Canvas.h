@@ -34,6 +34,7 @@ public:
     /// The camera through which the root is seen; none for an overlay. A world canvas falls back on the main camera.
     Camera* EventCamera() const;
     void SetCamera(Camera* camera);
+    void SetPlaneDistance(float distance) { _planeDistance = distance; }
 
     bool OverridesSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool overrides) { _overrideSorting = overrides; }

@@ -10,7 +10,17 @@
 #include "game/ui/cursors/RectangleCursor.h"
 #include "game/ui/cursors/RingCursor.h"
 #include "game/ui/cursors/TiledCircleCursor.h"
+#include "game/ui/environment/BrushEnvironmentFX.h"
+#include "game/ui/environment/DarkenFX.h"
+#include "game/ui/environment/ParticleSystemEmissionScaler.h"
+#include "game/ui/environment/PropsCulling.h"
+#include "game/ui/environment/PropsRandomizer.h"
+#include "game/ui/environment/RandomizeStartTimeStateMachine.h"
 #include "game/ui/environment/RunSmokeFX.h"
+#include "game/ui/environment/WindEffectAnimation.h"
+#include "game/ui/environment/WindEffectSpriteAnimation.h"
+#include "game/ui/environment/WindEffectSpriteAnimationNew.h"
+#include "game/ui/environment/WindEffectStateMachine.h"
 #include "game/ui/fx/GameFX.h"
 #include "game/ui/fx/ParticleShardsExplosionFX.h"
 #include "game/ui/fx/ParticleSystemEmitter.h"
@@ -26,6 +36,8 @@
 #include "game/ui/hud/UIScreenIndicators.h"
 #include "game/ui/hud/UITargetInfo.h"
 #include "game/ui/hud/UIThreatMeter.h"
+#include "game/ui/minimap/UIMinimap.h"
+#include "game/ui/minimap/UIMinimapMarker.h"
 #include "game/ui/popups/BlurScreen.h"
 #include "game/ui/popups/UIBlurPopup.h"
 #include "game/ui/popups/UIErrorPopup.h"
@@ -42,6 +54,8 @@
 #include "game/ui/widgets/UIAccountExpLevel.h"
 #include "game/ui/widgets/UIButton.h"
 #include "game/ui/widgets/UICanvasScalerFix.h"
+#include "game/ui/widgets/UIFPSInfo.h"
+#include "game/ui/widgets/UIFPSWithGraph.h"
 #include "game/ui/widgets/UIGameButtons.h"
 #include "game/ui/widgets/UIGameStart.h"
 #include "game/ui/widgets/UITimer.h"
@@ -95,6 +109,20 @@ void RegisterUITypes() {
     Types::Add<UIGameButtons>();
     Types::Add<UIGameStart>();
     Types::Add<UITimer>();
+    Types::Add<BrushEnvironmentFX>();
+    Types::Add<DarkenFX>();
+    Types::Add<ParticleSystemEmissionScaler>();
+    Types::Add<PropsCulling>();
+    Types::Add<PropsRandomizer>();
+    Types::Add<RandomizeStartTimeStateMachine>();
+    Types::Add<WindEffectAnimation>();
+    Types::Add<WindEffectSpriteAnimation>();
+    Types::Add<WindEffectSpriteAnimationNew>();
+    Types::Add<WindEffectStateMachine>();
+    Types::Add<UIMinimap>();
+    Types::Add<UIMinimapMarker>();
+    Types::Add<UIFPSInfo>();
+    Types::Add<UIFPSWithGraph>();
 }
 
 }  // namespace game

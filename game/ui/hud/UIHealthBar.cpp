@@ -7,8 +7,8 @@
 #include "game/characters/GameCharacter.h"
 #include "game/characters/presentation/GameCharacterFX.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/hud/CharacterTitle.h"
 #include "game/ui/hud/UIPlayerInfo.h"
-#include "toolkit/extensions/Texts.h"
 
 namespace game {
 
@@ -35,12 +35,6 @@ void SetRight(RectTransform& rect, float right) {
 
 float Share(std::size_t part, std::size_t whole) {
     return static_cast<float>(part) / static_cast<float>(whole);
-}
-
-/// The template's name, since a copy's ends in "(Clone)".
-std::string ShownName(const GameCharacter& character) {
-    const Node& named = character.Original() ? character.Original()->GetNode() : character.GetNode();
-    return toolkit::StringExtender::ToTitle(named.Name(), -1);
 }
 
 void DestroyAll(std::vector<Ref<RectTransform>>& copies) {
@@ -118,7 +112,7 @@ void UIHealthBar::SetCharacter(GameCharacter* gameCharacter) {
     }
     _gameCharacter = gameCharacter;
     _gameCharacterFX = GameCharacterFX::From(gameCharacter);
-    if (_nameText) _nameText->SetText(gameCharacter ? ShownName(*gameCharacter) : "");
+    if (_nameText) _nameText->SetText(gameCharacter ? CharacterTitle(*gameCharacter) : "");
     if (!gameCharacter) return ShowBossIcon(false);
 
     const GameCharacterStats& stats = gameCharacter->Stats();

@@ -5,7 +5,7 @@
 #include "game/characters/GameCharacter.h"
 #include "game/effects/kinds/EffectLists.h"
 #include "game/run/Game.h"
-#include "toolkit/extensions/Texts.h"
+#include "game/ui/hud/CharacterTitle.h"
 #include "toolkit/ui/UILayoutUpdater.h"
 
 namespace game {
@@ -23,13 +23,6 @@ void StepFlash(Slider& bar, Color color, float& timeLeft, float duration) {
     const Color flashed = Lerp(Color::White, color, SmoothStep(0, 1, 1 - timeLeft / duration));
     timeLeft -= Time::Delta();
     bar.FillGraphic()->SetColor(timeLeft > 0 ? flashed : color);
-}
-
-std::string TitleOf(const GameCharacter& character) {
-    constexpr std::string_view CloneMark = "(Clone)";
-    std::string name = character.GetNode().Name();
-    for (std::size_t at; (at = name.find(CloneMark)) != name.npos;) name.erase(at, CloneMark.size());
-    return toolkit::StringExtender::ToTitle(name);
 }
 
 }  // namespace
@@ -98,7 +91,7 @@ void UITargetInfo::SetTarget(GameCharacter* targetCharacter) {
     _targetCharacter = targetCharacter;
     if (targetCharacter) {
         targetCharacter->PostHit.Add(this, &UITargetInfo::TargetPostHit);
-        SetEnemyName(TitleOf(*targetCharacter));
+        SetEnemyName(CharacterTitle(*targetCharacter));
         _healthSlider->SetValue(SliderPercent());
         _latestTargetHP = targetCharacter->HP();
         ShowBarrier();

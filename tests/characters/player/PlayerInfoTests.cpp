@@ -10,6 +10,8 @@ class PlayerInfoTest : public ActionTest {};
 TEST_F(PlayerInfoTest, ExtraLivesComeFirstThenAKnockOutThatARevivalUndoes) {
     GameCharacter& hero = SpawnHero({}, R"("PlayerInfo": {"ExtraLives": 1},)");
     int knockOuts = 0;
+    RunFrames();
+    Info->KO.Clear();  // The test answers in place of the end screen.
     Info->KO.Add([&](GameCharacter&) { ++knockOuts; });
 
     Hurt(hero, 5000);

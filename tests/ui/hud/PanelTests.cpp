@@ -1,0 +1,120 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/graphics/Image.h"
+#include "game/ui/hud/UIPlayerInfo.h"
+#include "game/ui/hud/UIScreenBorder.h"
+#include "game/ui/hud/UIScreenIndicator.h"
+#include "game/ui/hud/UIScreenIndicators.h"
+#include "tests/support/ScreenTest.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+class PanelTest : public ScreenTest {
+protected:
+    static std::vector<UIScreenIndicator*> Arrows() {
+        return Part("Indicators").GetComponentsInChildren<UIScreenIndicator>();
+    }
+};
+
+TEST_F(PanelTest, GoldCountsUpWhileTimeStandsStill) {
+    UI().SetIsTimePaused(true);
+    TheRun().SetPlayerGold(1120);
+    UI().PlayerInfo()->UpdateVisuals(false);
+    RunFrames(2);
+    EXPECT_THAT(TextOf("PlayerPanel/Gold/Label"), testing::Not(testing::AnyOf("0", "1 120")));
+    RunFor(0.2);
+    EXPECT_EQ(TextOf("PlayerPanel/Gold/Label"), "1 120");
+}
+
+TEST_F(PanelTest, TheBossIconStandsInForTheLevelWhileAnyBossLives) {
+    const char* boss = R"({"GameCharacterStats": {"Rank": "Boss"}})";
+    for (const Ref<GameCharacter> one : {&SpawnDummy({-4, 0, 6}, boss), &SpawnDummy({4, 0, 6}, boss)}) {
+        EXPECT_TRUE(Part<Image>("BossIcon").IsEnabled());
+        EXPECT_FALSE(Part<Canvas>("PlayerPanel/Level").IsEnabled());
+        one->ForceUnspawn();
+        RunFrames(2);
+    }
+    EXPECT_FALSE(Part<Image>("BossIcon").IsEnabled());
+    EXPECT_TRUE(Part<Canvas>("PlayerPanel/Level").IsEnabled());
+}
+
+TEST_F(PanelTest, HitsFlashByWhatTookThemAndTheBorderWarnsBelowAQuarter) {
+    Hero->Stats().MaxBPBase = 100;
+    Hero->RaiseStatsChanged();
+    Hero->SetBP(50);
+    Hero->RaiseStatsChanged();
+    Hurt(*Hero, 50);
+    EXPECT_TRUE(IsShown("Hurt/Barrier") && !IsShown("Hurt/Health"));
+    ASSERT_TRUE(RunUntil([&] { return !Hero->Stats().IsInvulnerable(); }));
+    Hero->SetBP(0);
+    Hurt(*Hero, 50);
+    EXPECT_TRUE(!IsShown("Hurt/Barrier") && IsShown("Hurt/Health"));
+
+    for (const auto& [hp, danger] : {std::pair{250, 0}, {249, 1}, {220, 1}, {230, 1}, {250, 0}}) {
+        Hero->SetHP(hp);
+        EXPECT_EQ(UI().ScreenBorder()->Danger(), danger) << hp;
+    }
+}
+
+TEST_F(PanelTest, TheTargetsLossStaysASecondThenDrainsAndItsPanelGoesWithIt) {
+    GameCharacter& wasp = SpawnTarget({0, 0, 6}, 1000);
+    wasp.GetNode().SetName("Giant_Wasp(Clone)");
+    ASSERT_TRUE(RunUntil([&] { return wasp.HP() < 1000; }));
+    Controls->SetEnabled(false);
+    Hero->Stop(true);
+    EXPECT_EQ(TextOf("HUD/Target/Name"), "Giant Wasp");
+    RunFor(0.9);
+    EXPECT_EQ(Part<Slider>("Bars/Damage").Value(), 1);
+    EXPECT_FLOAT_EQ(Part<Slider>("Bars/Health").Value(), wasp.HP() / 1000.f);
+    EXPECT_TRUE(RunUntil([] { return !IsShown("Bars/Damage"); }, 1));
+
+    wasp.GetNode().DestroyNow();
+    RunFrames();
+    EXPECT_FALSE(IsShown("HUD/Target/Panel"));
+}
+
+TEST_F(PanelTest, AnObjectivesArrowSitsOnTheEdgeTowardsItWhileItIsOutOfView) {
+    UIScreenIndicators& indicators = *UI().ScreenIndicators();
+    // The pooled arrow has served a character before.
+    indicators.AddObjective(*Hero);
+    indicators.RemoveObjective(*Hero);
+    Node& goal = Node::Create("Goal");
+    indicators.AddObjective(goal);
+    indicators.AddObjective(goal);
+    ASSERT_EQ(Arrows().size(), 1u);
+    const Image& image = *Arrows()[0]->GetComponentInChildren<Image>();
+    RunFrames();
+    EXPECT_FALSE(image.IsEnabled());
+
+    struct Case {
+        Vec3 place;
+        Vec2 anchor;
+    };
+    for (const Case& c : {Case{{60, 0, 0}, {1, 0.5f}}, Case{{0, 0, 60}, {0.5f, 1}}, Case{{0, 0, -200}, {0.5f, 0}}}) {
+        goal.SetPosition(c.place);
+        RunFrames();
+        EXPECT_TRUE(image.IsEnabled());
+        EXPECT_LT(Distance(Arrows()[0]->GetComponent<RectTransform>()->AnchorMin(), c.anchor), 0.03f) << c.place.z;
+        EXPECT_GT(Dot(Vec2(Arrows()[0]->GetNode().Right()), c.anchor - 0.5f), 0.49f);
+    }
+}
+
+TEST_F(PanelTest, AnEnemyHasAnArrowFromBeingSeenUntilItLeaves) {
+    Controls->SetEnabled(false);
+    GameCharacter& grub = SpawnTarget({0, 0, 5});
+    ASSERT_TRUE(RunUntil([] { return Arrows().size() == 1; }));
+    for (const bool enabled : {false, true}) UI().ScreenIndicators()->SetEnabled(enabled);
+    EXPECT_TRUE(Arrows().empty());
+    grub.DetectionChanged.Raise(grub);
+    EXPECT_EQ(Arrows().size(), 1u);
+
+    grub.ForceUnspawn();
+    EXPECT_TRUE(Arrows().empty());
+    grub.DetectionChanged.Raise(grub);
+    EXPECT_TRUE(Arrows().empty());
+}
+
+}  // namespace
