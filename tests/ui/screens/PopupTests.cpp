@@ -4,11 +4,13 @@
 #include "game/run/Bonus.h"
 #include "game/run/GameData.h"
 #include "game/run/GameSettings.h"
+#include "game/run/chapters/GameChapter.h"
 #include "game/ui/hud/UIPlayerInfo.h"
 #include "game/ui/popups/BlurScreen.h"
 #include "game/ui/popups/UIGameBonus.h"
 #include "game/ui/popups/UIGameBonusScreen.h"
 #include "game/ui/screens/UIPauseScreen.h"
+#include "meta/catalogue/MetaData.h"
 #include "tests/support/ScreenTest.h"
 
 using namespace engine;
@@ -111,6 +113,23 @@ TEST_F(PopupTest, ThePauseListsBonusesWithATooltipThatStaysOnTheScreenAndQuitsOn
     Tap("Quit", 2);
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(TheRun().State(), GameState::End);
+}
+
+TEST_F(PopupTest, ThePauseOnlyBorrowsTheDropsSoTheResultsStillShowThem) {
+    auto& chapter = Content::Load<GameChapter>("catalogue/chapters/Mossgrove");
+    meta::MetaData::Instance().SetupDropItemRates(chapter);
+    const std::shared_ptr<IDropItem> drop = chapter.DropItemRates.at(0)->CreateDropItem();
+    const Ref<Node> thumbnail = drop->Thumbnail()->ThumbnailNode();
+    TheRun().AddDropItem(drop);
+    for (int round = 0; round < 2; ++round) {
+        Tap("PauseButton");
+        EXPECT_EQ(thumbnail->Parent(), &Part("Pause/Rewards/Items"));
+        Tap("Resume");
+        EXPECT_EQ(thumbnail->Parent(), &TheRun().DropItemsTransform());
+    }
+    TheRun().SetOutcome(false);
+    RunFrames(2);
+    EXPECT_EQ(thumbnail->Parent(), &Part("Results/Rewards/Items"));
 }
 
 TEST_F(PopupTest, TheBlurTurnsBackFromWhereItIsAndEndsSwitchedOff) {
