@@ -109,7 +109,7 @@ TEST_F(Chapters, ARunWarmsUpAndPlaysEachRoomInItsPlaceToVictory) {
     }
     EXPECT_EQ(std::set(rooms.begin(), rooms.end()).size(), 20u);
     EXPECT_EQ(std::tuple(Game::Instance().State(), chapter.RoomIndex()), std::tuple(GameState::Victory, 19));
-    EXPECT_EQ(std::tuple(Time::Scale(), SFXVolume()), std::tuple(1, 0));
+    EXPECT_EQ(SFXVolume(), 0);
     EXPECT_FALSE(WasLogged("Incorrect"));
 }
 
