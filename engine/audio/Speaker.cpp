@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -18,6 +20,17 @@ bool IsSounding(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;
+}
+
+/// Without a sound card the system's libraries print a screenful, where the game says it in one line.
+ALCdevice* OpenQuietly() {
+    const int errors = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    close(nowhere);
+    return device;
 }
 
 }  // namespace
@@ -37,7 +50,7 @@ struct Speaker::Device {
 std::unique_ptr<Speaker> Speaker::Open(bool loopback) {
     auto device = std::make_unique<Device>();
     device->IsLoopback = loopback;
-    device->Handle = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    device->Handle = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenQuietly();
     if (!device->Handle) return nullptr;
 
     std::vector<ALCint> attributes{ALC_FREQUENCY, AudioClip::SampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};

@@ -125,8 +125,14 @@ void Settings::Save() {
 void Settings::Open(const fs::path& folder) {
     Lock(folder);
     const fs::path path = folder / "settings.db", goodCopy = folder / "settings.good.db";
-    if (!TryToOpen(path)) Rebuild(path, goodCopy);
-    file->CreateTable();
+    try {
+        if (!TryToOpen(path)) Rebuild(path, goodCopy);
+        file->CreateTable();
+    } catch (const std::exception& error) {
+        Close();
+        throw std::runtime_error(
+            fmt::format("Cannot save in {}; is the disk full? ({})", folder.string(), error.what()));
+    }
     try {
         file->CopyTo(goodCopy);
     } catch (const std::exception& error) {
