@@ -18,6 +18,9 @@ using namespace meta;
 
 namespace {
 
+/// A room cannot be left while it fades in.
+constexpr double FadeInTime = 0.4;
+
 GameStage* PlayedStage() {
     GameStage* stage = Game::HasInstance() ? Game::Instance().Stage() : nullptr;
     return stage && stage->IsStarted() && !stage->IsWarmUp() ? stage : nullptr;
@@ -58,12 +61,14 @@ void MenuTest::Click(std::string_view path) {
 void MenuTest::StartRun() {
     Click("WorldPage/Play");
     ASSERT_TRUE(RunUntil(PlayedStage));
+    RunFor(FadeInTime);
 }
 
 void MenuTest::EnterNextRoom() {
     const Ref<GameStage> left = PlayedStage();
     Game::Instance().Chapter()->LoadNextRoom();
     ASSERT_TRUE(RunUntil([&] { return !left && PlayedStage(); }));
+    RunFor(FadeInTime);
 }
 
 void MenuTest::ClearRoom() {
