@@ -24,20 +24,37 @@ void MetaTutorialStep::Show() {
     if (GetNode().IsActiveSelf()) return;
     _isStepCompleted = false;
     if (!_canvasGroup) _canvasGroup = GetComponent<CanvasGroup>();
-    if (_targetDynamic) {
-        _targetButton = _targetDynamic->GetComponentInChildren<Button>();
-        if (!_targetButton) _targetToggle = _targetDynamic->GetComponentInChildren<Toggle>();
-    }
-
-    if (_targetButton) {
-        _targetButton->Clicked.Add(this, &MetaTutorialStep::OnButtonClick);
-    } else if (_targetToggle) {
-        _targetToggle->ValueChanged.Add(this, &MetaTutorialStep::OnToggleClick);
-    } else {
+    Listen();
+    if (!_targetButton && !_targetToggle) {
         Log::Error("{0}: No target defined, this tutorial step won't complete", GetNode().Name());
     }
     GetNode().SetActive(true);
     StartRoutine(Appear());
+}
+
+/// Any save, such as midnight's, makes a page deal out its thumbnails anew and drop their click handlers.
+void MetaTutorialStep::OnFrame() {
+    if (_isListening && _targetDynamic) Listen();
+}
+
+void MetaTutorialStep::Listen() {
+    StopListening();
+    if (_targetDynamic) {
+        _targetButton = _targetDynamic->GetComponentInChildren<Button>();
+        if (!_targetButton) _targetToggle = _targetDynamic->GetComponentInChildren<Toggle>();
+    }
+    if (_targetButton) {
+        _targetButton->Clicked.Add(this, &MetaTutorialStep::OnButtonClick);
+    } else if (_targetToggle) {
+        _targetToggle->ValueChanged.Add(this, &MetaTutorialStep::OnToggleClick);
+    }
+    _isListening = true;
+}
+
+void MetaTutorialStep::StopListening() {
+    if (_targetButton) _targetButton->Clicked.RemoveAll(this);
+    if (_targetToggle) _targetToggle->ValueChanged.RemoveAll(this);
+    _isListening = false;
 }
 
 Routine MetaTutorialStep::Appear() {
@@ -53,8 +70,7 @@ Routine MetaTutorialStep::Appear() {
 
 void MetaTutorialStep::Hide() {
     if (!GetNode().IsActiveSelf()) return;
-    if (_targetButton) _targetButton->Clicked.RemoveAll(this);
-    if (_targetToggle) _targetToggle->ValueChanged.RemoveAll(this);
+    StopListening();
     if (_canvasGroup) Fade(1, 0).OnComplete([this] { GetNode().SetActive(false); });
     _onHidden.Invoke();
 }

@@ -25,6 +25,9 @@ public:
     engine::Event<> StepCompleted;
 
 private:
+    void OnFrame() override;
+    void Listen();
+    void StopListening();
     engine::Routine Appear();
     void SnapToTarget();
     engine::Tween Fade(float from, float to);
@@ -43,6 +46,7 @@ private:
     engine::Ref<engine::CanvasGroup> _canvasGroup;
 
     bool _isStepCompleted = false;
+    bool _isListening = false;
     engine::Tween _fade;
 };
 
