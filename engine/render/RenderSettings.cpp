@@ -2,6 +2,13 @@
 
 namespace engine {
 
+void RenderSettings::Reset() {
+    AmbientSkyColor = DefaultSkyColor;
+    AmbientEquatorColor = DefaultEquatorColor;
+    AmbientGroundColor = DefaultGroundColor;
+    Fog = false;
+}
+
 void Quality::SetLevel(int level) {
     _level = level;
     SmoothEdges = level >= 1;

@@ -6,9 +6,16 @@ namespace engine {
 
 /// The air of the world. The ambient colours are what the shaded side of things is lit by, so they colour the shade.
 struct RenderSettings {
-    static inline Color AmbientSkyColor{0.70f, 0.74f, 0.88f};
-    static inline Color AmbientEquatorColor{0.62f, 0.62f, 0.80f};
-    static inline Color AmbientGroundColor{0.54f, 0.50f, 0.66f};
+    static constexpr Color DefaultSkyColor{0.70f, 0.74f, 0.88f};
+    static constexpr Color DefaultEquatorColor{0.62f, 0.62f, 0.80f};
+    static constexpr Color DefaultGroundColor{0.54f, 0.50f, 0.66f};
+
+    /// Back to the default light, with no fog. The settings outlast a scene, so whoever changed them calls this.
+    static void Reset();
+
+    static inline Color AmbientSkyColor = DefaultSkyColor;
+    static inline Color AmbientEquatorColor = DefaultEquatorColor;
+    static inline Color AmbientGroundColor = DefaultGroundColor;
 
     /// Linear, by distance in front of the camera.
     static inline bool Fog = false;

@@ -7,6 +7,7 @@
 #include "game/effects/visuals/HitFX.h"
 #include "game/run/map/Map.h"
 #include "game/run/monsters/MonsterAI.h"
+#include "game/run/monsters/MonsterThreat.h"
 #include "toolkit/pool/Pool.h"
 
 namespace game {
@@ -159,7 +160,9 @@ GameCharacter& SummonEffect::PrototypeFor(const PrototypeKey& key) {
     GameCharacterStats& stats = prototype.Stats();
     if (stats.Team == GameCharacterTeam::Player) {
         if (auto* input = node.GetComponent<PlayerInput>()) input->DestroyNow();
-        node.GetOrAddComponent<MonsterAI>();
+        // Without a sense of threat it would never pick an enemy.
+        node.GetOrAddComponent<MonsterThreat>();
+        node.GetOrAddComponent<MonsterAI>().UseDefaultMovements();
     }
     stats.Team = key.Team;
     stats.Rank = GameCharacterRank::Summon;

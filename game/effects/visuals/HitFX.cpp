@@ -48,13 +48,15 @@ void HitFX::Validate(Reader& reader) const {
 
 void HitFX::ValidateOneShot(const HitFX* visual, std::string_view field, Reader& reader) {
     if (!visual || visual->EndsByItself()) return;
-    reader.Error(fmt::format("nothing stops {}: its first particle system, or its sound, must not loop", field));
+    reader.Error(
+        fmt::format("nothing stops {}: its first particle system, or without one its sound, must not loop", field));
 }
 
 bool HitFX::EndsByItself() const {
-    const auto* particles = GetComponentInChildren<ParticleSystem>();
+    // The particles decide: waiting for a looping system to die, behind a sound that plays once, would never end.
+    if (const auto* particles = GetComponentInChildren<ParticleSystem>()) return !particles->Loop;
     const auto* sound = GetComponent<AudioSource>();
-    return (particles && !particles->Loop) || (sound && !sound->Loop());
+    return sound && !sound->Loop();
 }
 
 void HitFX::OnCreate() {

@@ -15,8 +15,8 @@ namespace game {
 class GameCharacter;
 class GameCharacterFX;
 
-/// A pooled visual with its sound, played on a character or at a point. One whose first particle system or sound does
-/// not loop returns to the pool by itself; any other lasts until `StopFX`.
+/// A pooled visual with its sound, played on a character or at a point. One whose first particle system (or, without
+/// one, whose sound) does not loop returns to the pool by itself; any other lasts until `StopFX`.
 class HitFX : public toolkit::PoolItem {
 public:
     enum class FollowCharacter { None, SpawnPosition, SpawnPositionAndRotation, Position, PositionAndRotation };

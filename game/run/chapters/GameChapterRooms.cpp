@@ -36,14 +36,6 @@ Routine FadeOverlay(float from, float to) {
     co_await Tween::FromTo(*overlay, [overlay](float alpha) { overlay->SetAlpha(alpha); }, from, to, FadeDuration);
 }
 
-/// Returns whatever of that kind the pool has handed out under a node.
-template <class Item>
-void UnspawnAllUnder(const Node& container, Search search) {
-    for (Item* item : container.GetComponentsInChildren<Item>(search)) {
-        if (!item->IsOriginal() && !item->AvailableAtPool()) item->Unspawn();
-    }
-}
-
 }  // namespace
 
 bool GameChapter::IsRoomAllowed(std::string_view path, bool isBoss, int segment) {
@@ -89,9 +81,13 @@ void GameChapter::ClearRoom() {
     for (const Ref<GameCharacter>& enemy : Game::CharacterList(game.EnemyCharacters())) {
         if (enemy && enemy->State() != GameCharacterState::Dying) enemy->ForceUnspawn();
     }
-    UnspawnAllUnder<ProjectileBase>(game.ProjectilesTransform(), Search::All);
+    for (ProjectileBase* shot : game.ProjectilesTransform().GetComponentsInChildren<ProjectileBase>(Search::All)) {
+        // An original here is the template of a spawner, inside the shot that fires it.
+        if (!shot->IsOriginal() && !shot->AvailableAtPool()) shot->Unspawn();
+    }
     toolkit::Pool::Instance().DestroyAllUnspawnedOriginals();
-    if (GameFX::HasInstance()) UnspawnAllUnder<ShardsExplosionFX>(GameFX::Instance().GetNode(), Search::Active);
+    if (!GameFX::HasInstance()) return;
+    for (ShardsExplosionFX* shards : GameFX::Instance().GetComponentsInChildren<ShardsExplosionFX>()) shards->Unspawn();
 }
 
 MapInfo* GameChapter::DrawRoom() {
@@ -117,7 +113,9 @@ std::string GameChapter::DrawRoomPath() {
 std::string GameChapter::DrawOnce(Paths& paths, std::string_view folder) {
     const auto allowed = [&] {
         Paths candidates = paths;
-        std::erase_if(candidates, [&](const std::string& path) { return !IsRoomAllowed(path, folder == BossRoomsPath, Segment()); });
+        std::erase_if(candidates, [&](const std::string& path) {
+            return !IsRoomAllowed(path, folder == BossRoomsPath, Segment());
+        });
         return candidates;
     };
     Paths candidates = allowed();

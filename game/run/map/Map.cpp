@@ -1,6 +1,7 @@
 #include "game/run/map/Map.h"
 
 #include "engine/render/MeshFilter.h"
+#include "engine/render/RenderSettings.h"
 #include "game/characters/GameCharacter.h"
 #include "game/run/GameCamera.h"
 #include "game/run/map/MapInfo.h"
@@ -40,7 +41,10 @@ bool Map::Unload() {
 
 void Map::OnDestroy() {
     Singleton::OnDestroy();
-    if (!IsNotTheSingletonInstance()) Unload();
+    if (IsNotTheSingletonInstance()) return;
+    Unload();
+    // Or the last room's gloom would light the menu's models.
+    RenderSettings::Reset();
 }
 
 void Map::OnFrame() {

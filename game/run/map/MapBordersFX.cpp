@@ -21,7 +21,9 @@ void MapBordersFX::OnCreate() {
 
 void MapBordersFX::OnFrame() {
     const GameCharacter* player = _game ? _game->PlayerCharacter() : nullptr;
-    if (player && _material) _material->SetVector(toolkit::ShaderHash::Position, {player->PositionCenter(), 0});
+    // At low quality the room has given the line a copy of `_material`.
+    Material* shown = GetComponent<LineRenderer>()->SharedMaterial();
+    if (player && shown) shown->SetVector(toolkit::ShaderHash::Position, {player->PositionCenter(), 0});
 }
 
 void MapBordersFX::OnDestroy() {

@@ -6,7 +6,9 @@
 #include "game/characters/presentation/GameCharacterFX.h"
 #include "game/run/Game.h"
 #include "game/run/map/Map.h"
+#include "game/run/monsters/ChaseAIMovement.h"
 #include "game/run/monsters/MonsterThreat.h"
+#include "game/run/monsters/PatrolAIMovement.h"
 
 namespace game {
 
@@ -16,6 +18,11 @@ void MonsterAI::Describe(Type<MonsterAI>& type) {
     type.Requires<game::GameCharacter>();
     type.Field("_patrolMovement", &MonsterAI::_patrolMovement);
     type.Field("_aggroMovement", &MonsterAI::_aggroMovement);
+}
+
+void MonsterAI::UseDefaultMovements() {
+    _patrolMovement = std::make_unique<PatrolAIMovement>();
+    _aggroMovement = std::make_unique<ChaseAIMovement>();
 }
 
 AIMovement* MonsterAI::CurrentMovement() const {

@@ -19,6 +19,8 @@ public:
     static void Describe(engine::Type<MonsterAI>& type);
 
     game::GameCharacter& GameCharacter() const { return *_gameCharacter; }
+    /// For a brain that no template describes: it patrols, and chases its target.
+    void UseDefaultMovements();
     /// May be null.
     AIMovement* CurrentMovement() const;
     float UpdateDelay() const;

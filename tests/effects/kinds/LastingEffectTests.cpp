@@ -162,6 +162,21 @@ TEST_F(LastingEffects, ARegenerationPassiveTicksThoughItBeganDuringTheSpawn) {
     EXPECT_EQ(target.HP(), 70);
 }
 
+TEST_F(LastingEffects, HitsOverTimeGoOnAfterADeathThatIsCancelled) {
+    GameCharacter& target = SpawnDummy();
+    target.AddEffect(LoadEffect(R"({"type": "HitOverTimeEffect", "_hitElement": "RegenHP", "_hitValueBase": 1,
+        "_tickInterval": 0.01, "_duration": 10})"),
+                     nullptr, 1, -1);
+    target.PreKilled.Add([](GameCharacter& saved, Vec3, GameCharacter*, bool& cancel) {
+        cancel = true;
+        saved.SetHP(10);
+    });
+    Hurt(target, 500);
+    RunFor(0.6);
+    EXPECT_TRUE(target.IsAlive());
+    EXPECT_GT(target.HP(), 20);
+}
+
 TEST_F(LastingEffects, AGroupActsAsItsFirstMemberAndAppliesThemAll) {
     GameCharacter& target = SpawnDummy();
     target.AddEffect(LoadEffect(R"({"type": "GroupEffect", "_effects": [

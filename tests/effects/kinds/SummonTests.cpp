@@ -105,6 +105,10 @@ TEST_F(Summons, ThePlayersCloneIsAnAllyThatFightsByItself) {
     EXPECT_EQ(clone.GetNode().ChildCount(), player.GetNode().ChildCount());
     EXPECT_TRUE(clone.GetComponent<MonsterAI>() && !clone.GetComponent<PlayerInput>());
     EXPECT_EQ(Game::Instance().PlayerCharacter(), &player);
+
+    GameCharacter& enemy = SpawnDummy({3, 0, 6});
+    EXPECT_TRUE(RunUntil([&] { return clone.IsMoving(); }));
+    EXPECT_TRUE(RunUntil([&] { return Damage(enemy) > 0; }));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "game/characters/actions/GameCharacterActionSlot.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/hud/UIHitPopup.h"
 #include "tests/support/CombatTest.h"
 
 using namespace engine;
@@ -51,6 +53,21 @@ TEST_F(TriggerEffects, AHitModifierChangesOneHitWhenItsConditionsHold) {
         EXPECT_EQ(Damage(*Carrier), c.damage + 1) << c.members;
         EXPECT_EQ(Marks(*Attacker), c.marks) << c.members;
     }
+}
+
+TEST_F(TriggerEffects, AHitModifierCanShowItsOwnTextInPlaceOfTheNumber) {
+    HitWith(LoadEffect(R"({"type": "HitModifierEffect", "_displayDefaultPopup": false,
+        "_customPopup": "ui/run/hit-popup", "_customPopupText": "Ouch", "_cameraShakeFX": {"Duration": 0.2}})"),
+            10);
+    const auto shown = [] {
+        std::vector<std::string> texts;
+        for (const UIHitPopup* popup : GameUI::Instance().GetComponentsInChildren<UIHitPopup>()) {
+            if (!popup->AvailableAtPool()) texts.push_back(popup->Text());
+        }
+        return texts;
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre("Ouch"));
+    EXPECT_TRUE(RunUntil([&] { return shown().empty(); }, 3));
 }
 
 TEST_F(TriggerEffects, BothHalvesOfAHitModifierTriggerTogetherAtItsRate) {

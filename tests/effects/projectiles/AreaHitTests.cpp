@@ -1,4 +1,6 @@
+#include "game/characters/presentation/GameCharacterFX.h"
 #include "game/effects/hits/CharacterAreaHit.h"
+#include "game/effects/visuals/HitFX.h"
 #include "tests/support/CombatTest.h"
 
 using namespace engine;
@@ -139,6 +141,39 @@ TEST_F(AreaHits, ContentThatWouldFailSilentlyIsRefused) {
         Content::FindObject(Define(c.json));
         ExpectError(c.complaint);
     }
+}
+
+TEST_F(AreaHits, TheOrientationModePlacesAndTurnsTheHitVisual) {
+    GameCharacter& source = SpawnAlly({-4, 0, 1});
+    GameCharacter& victim = SpawnDummy({0, 0, 1});
+    const Vec3 facingSource{-victim.Stats().Radius, 0, 1};
+    const std::string spark = Define(R"({"HitFX": {}, "ParticleSystem": {"loop": false, "duration": 0.1, "rate": 0}})");
+    struct Case {
+        const char* mode;
+        Vec3 point, forward;
+    };
+    for (const Case& c : {Case{"ColliderPosition", {}, Forward}, Case{"SourcePosition", facingSource, Right},
+                          Case{"SourcePositionNoRotation", facingSource, Forward}}) {
+        CharacterAreaHit& zone =
+            PlaceZone(fmt::format(R"("_hitOrientationMode": "{}", "_hitFXPrefab": "{}")", c.mode, spark));
+        zone.SetSource(&source);
+        RunFrames(2);
+        const Ref<HitFX> visual = Scenes::FindComponent<HitFX>();
+        ASSERT_TRUE(visual) << c.mode;
+        EXPECT_THAT(visual->GetNode().Position(), IsNear(c.point, 0.01f)) << c.mode;
+        EXPECT_THAT(visual->GetNode().Forward(), IsNear(c.forward, 0.01f)) << c.mode;
+        visual->Unspawn();
+        zone.GetNode().DestroyNow();
+    }
+}
+
+TEST_F(AreaHits, ThePredictionLightsTheNearestByHowHardTheyWouldBeHit) {
+    std::vector<Ref<GameCharacterFX>> looks;
+    for (const float z : {5, 1, 3}) looks.emplace_back(GameCharacterFX::From(&SpawnDummy({4, 0, z})));
+    const std::vector byPlace = looks;
+    PlaceZone(R"("_maxHitCount": 2, "_hitMultiplierAddPerHit": -0.25)").DefaultHighlightUpdate({4, 0, 0}, looks);
+    EXPECT_EQ(std::tuple(byPlace[0]->Highlighting(), byPlace[1]->Highlighting(), byPlace[2]->Highlighting()),
+              std::tuple(0, 1, 0.75f));
 }
 
 }  // namespace

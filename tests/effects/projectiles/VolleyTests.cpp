@@ -1,4 +1,6 @@
+#include "game/characters/actions/GameCharacterActionSlot.h"
 #include "game/effects/hits/CharacterAreaHit.h"
+#include "game/effects/projectiles/ProjectileBouncer.h"
 #include "tests/support/CombatTest.h"
 
 using namespace engine;
@@ -200,6 +202,70 @@ TEST_F(Volleys, DetectorsSpreadOverTheEnemiesOrGiveUp) {
     Fire(LoadVolley(seeker, R"("Count": 3, "_sharedHitCount": "PerProjectileGroup")"), shooter, Forward);
     RunFor(1.5);
     for (GameCharacter* enemy : enemies) EXPECT_EQ(Damage(*enemy), Power);
+}
+
+TEST_F(Volleys, ADetectorFindsNobodyOnceItsShotHasLostItsSource) {
+    GameCharacter& shooter = SpawnAlly();
+    SpawnDummy({2, 0, 2});
+    ProjectileBase& shot = Fire(R"({"base": "test/stationary", "ProjectileTargetDetector": {"_delay": 0.3},
+        "StationaryProjectile": {"_projectileFXPrefab": "./Look"},
+        "children": {"Look": {"base": "fx/shots/shot", "ProjectileFX": {"_fadeOutDuration": 0.5}}}})",
+                                shooter);
+    Follow(shot);
+    EXPECT_FALSE(shot.TargetCharacter);
+}
+
+TEST_F(Volleys, ARicochetInFlightTakesANewCone) {
+    GameCharacter& shooter = SpawnAlly({0, 0, -4});
+    SpawnDummy();
+    GameCharacter& beside = SpawnDummy({-2, 0, 0});
+    ProjectileBase& shot = Fire(
+        R"({"base": "test/directional", "ProjectileBouncer": {}, "CharacterAreaHit": {"_penetration": -1}})", shooter);
+    RunFrames(3);
+    shot.GetComponent<ProjectileBouncer>()->MaxAngle = 120;
+    Follow(shot);
+    EXPECT_EQ(Damage(beside), Power);
+}
+
+TEST_F(Volleys, AChildShotLeavesAWallAlongItsNormal) {
+    GameCharacter& shooter = SpawnAlly({3, 0, 0});
+    // The shot meets the east wall at a slant, level with this one.
+    GameCharacter& victim = SpawnDummy({0, 0, 2.5f});
+    Fire(
+        fmt::format(
+            R"({{"base": "test/directional",
+        "ProjectileSpawner": {{"_spawnOnEndPremature": true, "_projectileGroups": [{{"Projectile": "{}"}}]}}}})",
+            Define(R"({"base": "test/directional", "DirectionalProjectile": {"_spawnDirection": "ParentHitNormal"}})")),
+        shooter, {5, 0, 2});
+    RunFor(2);
+    EXPECT_EQ(Damage(victim), Power);
+}
+
+TEST_F(Volleys, AShotEndsEarlyWhenItsSourcesActionIsCutShort) {
+    GameCharacter& source = SpawnAlly({}, R"({"GameCharacterStats": {"Actions": ["./Channel"]}, "children": {"Channel":
+        {"AbilityAction": {"_aimMode": "Direction", "_range": [0, 3], "_spawns": [{"_delay": 5}]}}}})");
+    source.ExecuteAction(*source.Stats().Actions[0], Forward);
+    ASSERT_TRUE(RunUntil([&] { return source.IsExecutingAction(); }));
+    ProjectileBase& beam = Fire(
+        R"({"base": "test/stationary", "StationaryProjectile": {"Duration": 60, "FadeOutOnSourceInterruption": true}})",
+        source);
+    RunFor(0.5);
+    EXPECT_FALSE(beam.IsFadingOut());
+    source.Stop(true);
+    EXPECT_TRUE(beam.IsFadingOut());
+}
+
+TEST_F(Volleys, AScatteredOneFallsInsideItsRing) {
+    const Shots& shots =
+        Fire(LoadVolley(R"({"base": "test/stationary", "StationaryProjectile": {"RandomRadius": [2, 3]}})",
+                        R"("Count": 20)"),
+             SpawnAlly(), Forward);
+    Vec3 sum;
+    for (const ProjectileBase* shot : shots) {
+        EXPECT_NEAR(Length(shot->GetNode().Position()), 2.5f, 0.501f);
+        sum += shot->GetNode().Position();
+    }
+    EXPECT_LT(Length(sum) / 20, 1.2f) << "they lie all around";
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ protected:
             const Ref<GameStage> stage = game.Stage();
             rooms.push_back(stage->GetNode().Name());
             EXPECT_FALSE(game.IsPaused());
+            EXPECT_EQ(Time::Scale(), 1);
             EXPECT_THAT(game.EnemyCharacters(), testing::IsEmpty());
             SpawnDummy();
             RunFor(0.4);

@@ -2,10 +2,14 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
+#include "game/effects/projectiles/ProjectileBase.h"
+#include "game/effects/projectiles/ProjectileGroup.h"
 #include "game/run/chapters/GameChapter.h"
 #include "game/run/chapters/RoomStage.h"
 #include "game/run/drops/EnemyDrop.h"
 #include "game/run/map/Map.h"
+#include "game/run/props/Destructible.h"
+#include "game/ui/fx/ShardsExplosionFX.h"
 #include "tests/support/RoomTest.h"
 
 using namespace engine;
@@ -165,6 +169,43 @@ TEST_F(RoomStages, ATutorialRoomOpensWithoutCountingAsProgress) {
     Kill(0);
     ASSERT_TRUE(RunUntil([&] { return IsExitOpen(); }));
     EXPECT_EQ(Completions, 0);
+}
+
+TEST_F(RoomStages, AKillThatIsReportedAfterTheCompletionIsPaidAndCompletesNothing) {
+    Enter({R"("MaxHPBase": 200)"});
+    AddChapter();
+    Kill(0);
+    ASSERT_TRUE(RunUntil([&] { return IsExitOpen(); }));
+    GameCharacter& straggler = SpawnDummy();
+    const int gold = 20 + straggler.Stats().ActualMaxHP() / 10;
+    Hurt(straggler, 1'000'000, Player);
+    RunFor(5);
+    EXPECT_EQ(std::tuple(Run().PlayerGold(), Run().PlayerExp(), Pebbles(), Completions), std::tuple(gold, 200, 2, 1));
+}
+
+TEST_F(RoomStages, NoShotDebrisOrDarknessComesAlongIntoTheNextRoom) {
+    Enter({});
+    GameChapter& chapter = AddChapter();
+    ProjectileGroup gloom;
+    gloom.Projectile = Load<ProjectileBase>(R"({"base": "projectiles/stationary",
+        "StationaryProjectile": {"Duration": 60, "_projectileFXPrefab": "./Look"},
+        "ProjectileSpawner": {"_spawnOnEndPremature": true, "_projectileGroups": [{"Projectile": "./Burst"}]},
+        "children": {"Burst": {"base": "projectiles/stationary"}, "Look": {
+            "ProjectileFX": {"enabled": false, "_darkenIntensity": 0.75}, "SpriteRenderer": {"sprite": "textures/soft-disc"}}}})");
+    const auto shots = [] { return Run().ProjectilesTransform().GetComponentsInChildren<ProjectileBase>().size(); };
+    // The second round takes the same copy, and so shows that its own template was left alone.
+    for (int round = 0; round < 2; ++round) {
+        gloom.Spawn(Player, {}, nullptr, Forward);
+        Content::Load<Destructible>("props/pod").GetNode().Instantiate().GetComponent<Destructible>()->Damage(100, {});
+        RunFor(0.5);
+        EXPECT_EQ(std::tuple(shots(), Map::Instance().LightIntensity()), std::tuple(1u, 0.25f));
+        EXPECT_TRUE(Scenes::FindComponent<ShardsExplosionFX>());
+
+        chapter.LoadNextRoom();
+        RunFor(1);
+        EXPECT_EQ(std::tuple(shots(), Map::Instance().LightIntensity()), std::tuple(0u, 1));
+        EXPECT_FALSE(Scenes::FindComponent<ShardsExplosionFX>());
+    }
 }
 
 }  // namespace

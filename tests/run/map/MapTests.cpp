@@ -137,6 +137,10 @@ TEST_F(MapTest, ABackgroundGivesTheRoomItsAmbienceAndGround) {
     EXPECT_EQ(RenderSettings::AmbientSkyColor, (Color{0, 1, 0}));
     EXPECT_EQ(room.GetNode().Find("Terrain/Floor")->GetComponent<Renderer>()->SharedMaterial()->Name(), "unlit");
     EXPECT_EQ(room.GetNode().Find("Terrain/Rock")->GetComponent<Renderer>()->SharedMaterial()->Name(), "prop");
+
+    Map::Instance().GetNode().DestroyNow();
+    EXPECT_FALSE(RenderSettings::Fog) << "the menu comes next";
+    EXPECT_EQ(RenderSettings::AmbientSkyColor, RenderSettings::DefaultSkyColor);
 }
 
 TEST_F(MapTest, ACharacterBetweenALinksEndsSkipsItsStart) {
@@ -176,6 +180,21 @@ TEST_F(MapTest, TheMinimapShowsTheRoomFromAbove) {
     EXPECT_EQ(generator.Transform().Size(), Vec2(200, 177));
     EXPECT_EQ(generator.Transform().OffsetMax(), Vec2());
     generator.Generate(room, true, NaN, Vec2(2));
+}
+
+TEST_F(MapTest, AnOverrideAddsGroundForAsLongAsItIsHeld) {
+    LoadRoom(Field);
+    Map& map = Map::Instance();
+    const auto hasGround = [&] {
+        NavHit hit;
+        return map.SamplePosition({}, hit, Medium, false, 1);
+    };
+    map.Unload();
+    {
+        const auto held = map.NavMeshOverride(Bounds::FromCenter({}, Vec3(4)), Medium);
+        EXPECT_TRUE(hasGround());
+    }
+    EXPECT_FALSE(hasGround());
 }
 
 }  // namespace

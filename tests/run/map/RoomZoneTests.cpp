@@ -1,5 +1,12 @@
+#include "engine/particles/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "game/run/GameSettings.h"
 #include "game/run/map/Map.h"
+#include "game/run/map/MapInfo.h"
+#include "game/run/map/MapOffMeshLink.h"
+#include "game/ui/fx/GameFX.h"
 #include "tests/support/RoomTest.h"
+#include "toolkit/visuals/ShaderHash.h"
 
 using namespace engine;
 using namespace game;
@@ -50,6 +57,48 @@ TEST_F(RoomZoneTest, ACharacterOverAPitIsEasedBackOntoTheGround) {
     EXPECT_LT(walker.PositionCenter().z, 0.6f);
     RunFor(0.5);
     EXPECT_NEAR(walker.PositionCenter().z, 0.5f + walker.Stats().AgentRadius(), 0.06f);
+}
+
+TEST_F(RoomZoneTest, AJumpIntoAPitLandsOnItsNearSide) {
+    LoadRoom({"..^..", ".....", ".___.", ".___.", ".___.", ".....", "..@.."});
+    GameCharacter& jumper = SpawnDummy({0, 0, -3});
+    EXPECT_EQ(Map::Instance().SampleLandingPosition({0, 0, 3}, jumper, 8), Vec3(0, 0, 3));
+    const Vec3 landing = Map::Instance().SampleLandingPosition({0, 0, 0.5f}, jumper, 3.5f);
+    EXPECT_LT(Distance(landing, Vec3(0, 0, -1.5f - jumper.Stats().AgentRadius())), 0.1f) << landing.z;
+}
+
+TEST_F(RoomZoneTest, AWalkerOnALinkIsNotSentBackByANewPath) {
+    // Nothing but the link joins the two halves, and nothing stands in the way of the body.
+    LoadRoom({"..^..", ".....", ".....", ".....", ".....", ".....", ".....", ".....", "..@.."}, "", R"("children": {
+        "Gap": {"NavObstacle": {"size": [9, 2, 1.5]}},
+        "Link": {"OffMeshLink": {"start": "./A", "end": "./B"}, "MapOffMeshLink": {},
+                 "BoxCollider": {"isTrigger": true, "size": [1, 2, 2.6]},
+                 "children": {"A": {"position": [0, 0, -1.6]}, "B": {"position": [0, 0, 1.6]}}}})");
+    GameCharacter& walker = SpawnDummy({1.5f, 0, -3.5f});
+    walker.MoveTo(Vec3(1.5f, 0, 3.5f), true);
+    ASSERT_TRUE(RunUntil([&] { return walker.PositionCenter().z > -0.5f; }));
+    EXPECT_TRUE(walker.OffMeshLink);
+
+    walker.MoveTo(Vec3(-1.5f, 0, 3.5f), true);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            EXPECT_GT(walker.PositionCenter().z, -0.55f);
+            return walker.SqrDistanceTo(Vec3(-1.5f, 0, 3.5f)) < 0.1f;
+        },
+        4));
+    EXPECT_FALSE(walker.OffMeshLink);
+}
+
+TEST_F(RoomZoneTest, TheBorderLineKnowsWhereThePlayerIsAtLowQualityToo) {
+    GameSettings::Instance().SetGraphicsQuality(GameSettings::GraphicsQualityType::Low);
+    GameFX::Instance();
+    LoadRoom({"..^..", ".....", "..@.."}, "", R"("children": {"Border": {
+        "LineRenderer": {"material": {"shader": "shaders/border"}}, "MapBordersFX": {}}})");
+    RunFor(0.3);
+    SpawnPlayer({1, 0, 0});
+    RunFrames();
+    const Material& shown = *Map::Instance().CurrentInfo()->GetComponentInChildren<LineRenderer>()->SharedMaterial();
+    EXPECT_EQ(shown.GetVector(toolkit::ShaderHash::Position), Vec4(1, 0, 0, 0));
 }
 
 }  // namespace
