@@ -69,6 +69,8 @@ bool GameCharacter::Attack(GameCharacter& character) {
 
 bool GameCharacter::AimAbility(GameCharacterActionSlot& actionSlot, Vec3 position, bool cancelling) {
     if (!CanUseAction()) return false;
+    // A held ability is dropped and taken up again in every frame, and its cursor must still see the cast go on.
+    const bool wasCasting = _isCasting && _currentAction == &actionSlot.Current();
     if (!TryReplaceCurrentAction(actionSlot)) return true;
     if (IsExecutingOrRecoveringAction()) return false;
 
@@ -80,6 +82,7 @@ bool GameCharacter::AimAbility(GameCharacterActionSlot& actionSlot, Vec3 positio
 
     const auto scope = StatsChanger();
     SetCurrentAction(&action);
+    _isCasting = wasCasting;
     const bool aimed = action.Aim(position, cancelling);
     _isCasting = action.RequireCast() && CanExecuteAction(action, action.TargetPosition());
     RaiseActionStepChanged(action, ActionStep::None);

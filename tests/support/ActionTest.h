@@ -53,8 +53,3 @@ protected:
     engine::Ref<game::PlayerInput> Controls;
     engine::Ref<game::PlayerInfo> Info;
 };
-
-MATCHER_P2(IsNear, point, tolerance, fmt::format("is within {} of ({}, {})", tolerance, point.x, point.z)) {
-    *result_listener << "which is (" << arg.x << ", " << arg.z << ")";
-    return engine::Distance(engine::Vec3(arg), engine::Vec3(point)) <= tolerance;
-}

@@ -38,8 +38,3 @@ protected:
 private:
     std::vector<game::ProjectileGroup::Collector> _fired;
 };
-
-MATCHER_P2(IsNear, expected, tolerance, "") {
-    *result_listener << "is at " << arg.x << ", " << arg.y << ", " << arg.z;
-    return engine::Distance(arg, expected) <= tolerance;
-}

@@ -34,3 +34,9 @@ protected:
 private:
     game::GameCharacter& SpawnKind(std::string_view base, engine::Vec3 position, std::string_view json);
 };
+
+MATCHER_P2(IsNear, point, tolerance,
+           fmt::format("is within {} of ({}, {}, {})", tolerance, point.x, point.y, point.z)) {
+    *result_listener << "which is (" << arg.x << ", " << arg.y << ", " << arg.z << ")";
+    return engine::Distance(engine::Vec3(arg), engine::Vec3(point)) <= tolerance;
+}

@@ -20,6 +20,8 @@ PoolItem& Pool::Take(PoolItem& original, const Request& request) {
     PoolItem* item = PopFree(original);
     const bool isReused = item != nullptr;
     if (!isReused) item = &MakeCopy(original, request);
+    // A new copy of an active template has run its hooks, and may have handed itself back in them.
+    if (!isReused && item->_availableAtPool) return *item;
 
     Node& node = item->GetNode();
     if (request.Parent) node.SetParent(*request.Parent, request.WorldPositionStays);

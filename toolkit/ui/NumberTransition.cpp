@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/canvas/text/Label.h"
+#include "toolkit/extensions/Numbers.h"
 
 using namespace engine;
 
@@ -20,11 +21,9 @@ float ParseNumber(std::string text) {
 }
 
 std::string Grouped(float number) {
-    constexpr int GroupLength = 3;
-    const float whole = std::round(number);
-    std::string text = fmt::format("{:.0f}", std::abs(whole));
-    for (auto at = std::ssize(text) - GroupLength; at > 0; at -= GroupLength) text.insert(text.begin() + at, GroupSeparator);
-    return whole < 0 ? "-" + text : text;
+    std::string text = Int32Extender::ToSpacedString(ToInt(std::round(number)));
+    std::ranges::replace(text, ' ', GroupSeparator);
+    return text;
 }
 
 }  // namespace

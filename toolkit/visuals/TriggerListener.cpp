@@ -18,12 +18,10 @@ void TriggerListener::OnCreate() {
 
 void TriggerListener::OnTriggerEnter(Collider& other) {
     OnEnterEvent.Invoke(Ref<Object>(other));
-    Entered.Raise(other);
 }
 
 void TriggerListener::OnTriggerExit(Collider& other) {
     OnExitEvent.Invoke(Ref<Object>(other));
-    Exited.Raise(other);
 }
 
 }  // namespace toolkit

@@ -11,8 +11,6 @@ public:
     static void Describe(engine::Type<TriggerListener>& type);
 
     engine::WiredEvent OnEnterEvent, OnExitEvent;
-    /// For code. Each is raised after the wired calls.
-    engine::Event<engine::Collider&> Entered, Exited;
 
 private:
     void OnCreate() override;

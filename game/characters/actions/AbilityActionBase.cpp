@@ -200,6 +200,8 @@ void AbilityActionBase::OnAfterFrame() {
 
 void AbilityActionBase::OnDisable() {
     GameCharacterAction::OnDisable();
+    // A cast that a death cut short would be a head start in the next life.
+    _currentCastTime = 0;
     HideAim();
 }
 

@@ -96,7 +96,7 @@ void CharacterAnimation::OnEnable() {
 }
 
 void CharacterAnimation::OnStart() {
-    if (_gameCharacter->Stats().Team == GameCharacterTeam::Player) Routines::StartUnbound(*this, ListenToDashes());
+    if (game::GameCharacter::IsPlayer(_gameCharacter)) Routines::StartUnbound(*this, ListenToDashes());
 }
 
 void CharacterAnimation::OnFrame() {

@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "game/characters/animation/CharacterAnimation.h"
 #include "game/characters/body/VorbexOutfit.h"
+#include "toolkit/ui/UIUtils.h"
 
 namespace game {
 
@@ -19,8 +20,7 @@ void VorbexBody::Describe(Type<VorbexBody>& type) {
 }
 
 void VorbexBody::SetModel(const Node* model, Node& origin) {
-    const std::vector<Node*> mounted = origin.Children();
-    for (auto child = mounted.rbegin(); child != mounted.rend(); ++child) (*child)->DestroyNow();
+    toolkit::UIUtils::DestroyChildren(origin);
     if (model) model->Instantiate({.Parent = &origin});
 }
 

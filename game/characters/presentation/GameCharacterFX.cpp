@@ -226,7 +226,7 @@ void GameCharacterFX::UpdateTurning() {
     Node& root = GameCharacterTransform();
     const float target = YawOf(_gameCharacter->Direction());
     const float current = target - DeltaAngle(YawOf(root.Forward()), target);
-    const bool isPlayer = _gameCharacter->Stats().Team == GameCharacterTeam::Player;
+    const bool isPlayer = game::GameCharacter::IsPlayer(_gameCharacter);
     const float yaw = SmoothDamp(current, target, _smoothRotationVelocity,
                                  isPlayer ? PlayerTurnSmoothTime : TurnSmoothTime, Infinity, Time::Delta());
     root.SetRotation(Euler(0, yaw, 0));

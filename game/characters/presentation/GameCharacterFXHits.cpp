@@ -30,10 +30,6 @@ constexpr float ShortDeathTime = 0.05f;
 constexpr float MediumDeathLead = 0.1f, MediumDeathBeat = 0.15f;
 constexpr float LongDeathLead = 0.25f, LongDeathBeat = 0.5f;
 
-bool IsOnPlayerTeam(const GameCharacter* character) {
-    return character && character->Stats().Team == GameCharacterTeam::Player;
-}
-
 }  // namespace
 
 void GameCharacterFX::GameCharacterPostHit(game::GameCharacter& sender, const HitResult& hitResult, Vec3 damagePosition,
@@ -60,15 +56,16 @@ void GameCharacterFX::ShowDamage(const HitResult& hitResult, Vec3 damagePosition
         for (Animator* animator : _barrierFXAnimators) animator->SetTrigger(AnimatorHash::Hit);
     } else if (source) {
         Flash(hitResult.IsCritical ? shared.HeavyFlash() : shared.FastFlash(),
-              IsOnPlayerTeam(_gameCharacter) ? Red : Color::White);
+              game::GameCharacter::IsPlayer(_gameCharacter) ? Red : Color::White);
         if (_animator) _animator->SetTrigger(AnimatorHash::Hit);
     }
-    if (hitResult.IsCritical && IsOnPlayerTeam(source)) CriticalHitShake.Play();
+    if (hitResult.IsCritical && game::GameCharacter::IsPlayer(source)) CriticalHitShake.Play();
 }
 
 void GameCharacterFX::DisplayHitPopup(game::GameCharacter& target, const HitResult& hitResult, Vec3 damagePosition,
                                       game::GameCharacter* source) {
-    const bool concernsPlayer = IsOnPlayerTeam(source) || IsOnPlayerTeam(&target) || !IsDamage(hitResult.Element);
+    const bool concernsPlayer =
+        game::GameCharacter::IsPlayer(source) || game::GameCharacter::IsPlayer(&target) || !IsDamage(hitResult.Element);
     if (!hitResult.DisplayHit || !concernsPlayer || !target.IsSeenByPlayer()) return;
     UIHitPopup::Display(target, source ? damagePosition - target.PositionCenter() : -target.Direction(), hitResult);
 }

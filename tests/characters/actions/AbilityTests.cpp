@@ -4,6 +4,7 @@
 #include "game/characters/actions/ComboAction.h"
 #include "game/characters/animation/CharacterAnimation.h"
 #include "game/characters/presentation/GameCharacterFX.h"
+#include "game/effects/Effect.h"
 #include "tests/support/ActionTest.h"
 
 using namespace engine;
@@ -107,6 +108,7 @@ TEST_F(AbilityTest, EndingAtAnyMomentLeavesNothingBehind) {
             // Whatever a dead one kept would show in its next life.
             if (!caster->IsAlive()) {
                 ASSERT_EQ(&Spawn(original), caster);
+                EXPECT_EQ(AbilityOf(*caster).CurrentCastTime(), 0);
                 RunFrames(5);
                 EXPECT_THAT(caster->PositionCenter(), IsNear(Vec3(), 0.3f));
             }
@@ -208,6 +210,78 @@ TEST_F(AbilityTest, AComboRunsItsPartsInTurnOnOneCooldownAndStartsOverWhenLeftWa
     RunFor(1.1);
     EXPECT_EQ(combo.Current().GetNode().Name(), "A");
     EXPECT_NEAR(combo.CooldownTimeLeft(), 1.4f, Slack);
+}
+
+TEST_F(AbilityTest, APredictedAimLeadsARunnerByItsReachTimeUpToTwentyDegrees) {
+    for (const auto& [windUp, lead] : {std::pair{0.5f, 1.5f}, {1.5f, 0.f}}) {
+        GameCharacter& runner = SpawnAlly({-4, 0, 4});
+        GameCharacter& caster = SpawnDummy({-2, 0, -4}, CasterText(fmt::format(R"("_aimMode": "Position",
+            "_aimPredictPosition": true, "_spawns": [{{"_animationDuration": {}}}])",
+                                                                               windUp)));
+        runner.MoveTo({5, 0, 4}, true);
+        RunFor(0.6);
+        ASSERT_TRUE(caster.ExecuteAction(AbilityOf(caster), runner));
+        ASSERT_TRUE(RunUntilStep(AbilityOf(caster), Executing));
+        EXPECT_THAT(AbilityOf(caster).TargetPosition(), IsNear(runner.PositionCenter() + Right * lead, 0.1f));
+        runner.ForceUnspawn();
+        caster.ForceUnspawn();
+    }
+}
+
+TEST_F(AbilityTest, AScatteredAimLiesInItsRingAndClearOfObstacles) {
+    LoadRoom({"....^....", ".........", ".........", "oooo.....", "oooo.....", "oooo.....", ".........", ".........",
+              "....@...."});
+    GameCharacter& target = SpawnAlly();
+    GameCharacter& caster = SpawnDummy({0, 0, -4}, CasterText(R"("_aimMode": "Position", "_recoveringDuration": 0,
+        "_aimRandomRadius": [1, 1.4], "_aimAvoidObstacles": true)"));
+    RunFor(0.3);
+    for (int draw = 0; draw < 20; ++draw) {
+        ASSERT_TRUE(caster.ExecuteAction(AbilityOf(caster), target));
+        ASSERT_TRUE(RunUntilStep(AbilityOf(caster), None));
+        const Vec3 aim = AbilityOf(caster).TargetPosition();
+        EXPECT_NEAR(Length(aim), 1.2f, 0.201f);
+        EXPECT_GT(aim.x, -0.35f);
+    }
+}
+
+TEST_F(AbilityTest, ATargetMustCarryTheRequiredTagsAndNoForbiddenOne) {
+    GameCharacter& target = SpawnAlly({0, 0, 3});
+    GameCharacter& caster = SpawnDummy({}, CasterText(R"("_requiredTagsOnTarget": {"_tags": ["effects/tags/water"]},
+        "_forbiddenTagsOnTarget": {"_tags": ["effects/tags/restraint"]})"));
+    RunFor(0.3);
+    EXPECT_FALSE(caster.CanExecuteAction(AbilityOf(caster), target));
+    for (const auto& [tag, isTarget] : {std::pair{"water", true}, {"restraint", false}}) {
+        target.AddEffect(Load<Effect>(fmt::format(R"({{"type": "StatsEffect", "_noConditionsRequired": true,
+            "_tags": ["effects/tags/{}"]}})",
+                                                  tag)),
+                         nullptr);
+        EXPECT_EQ(caster.CanExecuteAction(AbilityOf(caster), target), isTarget) << tag;
+    }
+}
+
+TEST_F(AbilityTest, ItsModeDecidesWhetherAWalkOrTheCasterItselfCanEndIt) {
+    for (const std::string mode : {"None", "Manual", "OnMove"}) {
+        GameCharacter& caster = SpawnDummy({}, CasterText(fmt::format(R"("_aimMode": "Self", "_interruptionMode": "{}",
+            "_spawns": [{{"_animationDuration": 1}}])",
+                                                                      mode)));
+        caster.ExecuteAction(AbilityOf(caster), Forward);
+        ASSERT_TRUE(RunUntilStep(AbilityOf(caster), Executing));
+        caster.MoveTo(Right, false);
+        EXPECT_EQ(caster.IsExecutingAction(), mode != "OnMove") << mode;
+        caster.SelfInterruptAction();
+        EXPECT_EQ(caster.IsExecutingAction(), mode == "None") << mode;
+        caster.ForceUnspawn();
+    }
+}
+
+TEST_F(AbilityTest, ADangerWithoutACastIsShownForItsWholeWindUp) {
+    GameCharacter& caster = SpawnDummy({}, CasterText(R"("_aimMode": "Self", "_cursorShapeType": "Circle", "_radius": 1,
+        "_dangerDisplay": "Physical", "_spawns": [{"_animationDuration": 0.5}])"));
+    caster.ExecuteAction(AbilityOf(caster), Forward);
+    ASSERT_TRUE(RunUntilStep(AbilityOf(caster), Executing));
+    RunFor(0.4);
+    ASSERT_EQ(Shown<AbilityCursor>().size(), 1u);
+    EXPECT_FLOAT_EQ(Shown<AbilityCursor>()[0]->DangerDuration, 0.5f);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ TEST_F(Hits, OrdinaryElementsVaryAndAreResisted) {
 }
 
 TEST_F(Hits, RecentDodgesAndAccuracyWearTheDodgeDown) {
+    SetFps(30);
     GameCharacter& target = Target(R"("MaxHPBase": 1000000, "DodgeRate": 1)");
     const auto dodges = [&](float accuracy) {
         HitInfo blow = Blow;

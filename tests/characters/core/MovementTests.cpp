@@ -1,4 +1,5 @@
 #include "game/characters/actions/GameCharacterAction.h"
+#include "game/run/map/MapOffMeshLink.h"
 #include "tests/support/RoomTest.h"
 
 using namespace engine;
@@ -116,6 +117,23 @@ TEST_F(CharacterMovement, AnActionWalksIntoRangeAndSightCastsAndThenCoolsDown) {
     EXPECT_EQ(caster.SP(), 2);
     ASSERT_TRUE(RunUntil([&] { return !caster.CurrentAction(); }));
     EXPECT_FALSE(caster.ExecuteAction(spit, target));
+}
+
+TEST_F(CharacterMovement, AWalkerOnALinkIsNotSentBackToItsStart) {
+    LoadRoom({".....^.....", "...........", "...........", ".oooooooooo", ".oooooooooo", ".oooooooooo", "...........",
+              "...........", ".....@....."});
+    Place(R"({"OffMeshLink": {"start": "./A", "end": "./B"}, "MapOffMeshLink": {},
+        "BoxCollider": {"isTrigger": true, "size": [1, 2, 3.4]},
+        "children": {"A": {"position": [0, 0, -1.9]}, "B": {"position": [0, 0, 1.9]}}})");
+    GameCharacter& walker = SpawnAlly({1, 0, -3}, R"({"GameCharacterStats": {"MovementSpeed": 1.5}})");
+    walker.Stats().ApplyModifiers({.PassLowObstacle = true});
+    walker.MoveTo({1, 0, 3}, true);
+    ASSERT_TRUE(RunUntil([&] { return walker.PositionCenter().z > -1; }));
+    EXPECT_TRUE(walker.OffMeshLink);
+    EXPECT_NEAR(walker.PositionCenter().x, 0, 0.1f);
+    ASSERT_TRUE(Settles(walker));
+    EXPECT_THAT(walker.PositionCenter(), IsNear(Vec3(1, 0, 3), 0.15f));
+    EXPECT_FALSE(walker.OffMeshLink);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST_F(Sight, HighObstaclesHideOrdinaryCharactersButNotBosses) {
 }
 
 TEST_F(Sight, RangeCloakInvisibilityAndBlindnessDecideWhoIsSeen) {
+    SetFps(30);
     GameCharacter& watcher = SpawnDummy({0, 0, -6});
     GameCharacter& hider = SpawnAlly();
     struct Case {

@@ -1,3 +1,8 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "game/run/GameCamera.h"
+#include "game/run/chapters/GameStage.h"
+#include "game/ui/popups/UIGameBonusScreen.h"
 #include "tests/support/ActionTest.h"
 
 using namespace engine;
@@ -44,12 +49,14 @@ TEST_F(PlayerInfoTest, ExtraLivesComeFirstThenAKnockOutThatARevivalUndoes) {
     }
 }
 
-TEST_F(PlayerInfoTest, ACloneOfThePlayerDiesWithoutPausingTheRun) {
+TEST_F(PlayerInfoTest, ACloneOfThePlayerGetsNoStartBonusAndDiesWithoutPausingTheRun) {
     SpawnHero();
+    GameStage::AddDummyStage(Node::Create("Stage"));
     GameCharacter& clone =
         Spawn(Load<GameCharacter>(R"({"base": "player/vorbex", "GameCharacterStats": {"Team": "Ally"},
-        "PlayerInfo": {"ExtraLives": 1}})"),
+        "PlayerInfo": {"ExtraLives": 1, "StartBonus": true}})"),
               Right * 2.f);
+    EXPECT_FALSE(RunUntil([] { return GameUI::Instance().BonusScreen()->CanHide(); }, 2));
     Hurt(clone, 100000);
     EXPECT_FALSE(clone.IsAlive());
     EXPECT_FALSE(Game::Instance().IsPaused());
@@ -85,6 +92,27 @@ TEST_F(PlayerInfoTest, AHeroMadeBeforeTheRunStillHearsItsLevelUps) {
     Hurt(info.GameCharacter(), 500);
     Game::Instance().SetPlayerExp(2000);
     EXPECT_NEAR(info.GameCharacter().HP(), 600, 15);
+}
+
+TEST_F(PlayerInfoTest, TheStartBonusIsOfferedASecondIntoTheFirstRoom) {
+    const auto isOffered = [] { return GameUI::Instance().BonusScreen()->CanHide(); };
+    SpawnHero({}, R"("PlayerInfo": {"StartBonus": true},)");
+    EXPECT_FALSE(RunUntil(isOffered, 2)) << "no stage yet";
+    GameStage::AddDummyStage(Node::Create("Stage"));
+    EXPECT_FALSE(RunUntil(isOffered, 0.9));
+    EXPECT_TRUE(RunUntil(isOffered, 0.3));
+}
+
+TEST_F(PlayerInfoTest, OnlyAHitOfMoreThanATenthIsVoicedAndShakesTheCamera) {
+    GameCharacter& hero = SpawnHero();
+    const Node& camera = GameCamera::Instance().MainCamera().GetNode();
+    for (const int damage : {100, 101, 331}) {
+        RunFor(3);
+        const Vec3 atRest = camera.Position();
+        Hurt(hero, damage);
+        EXPECT_EQ(hero.GetComponentInChildren<AudioSource>()->IsPlaying(), damage > 100) << damage;
+        EXPECT_EQ(RunUntil([&] { return Distance(camera.Position(), atRest) > 0.02f; }, 0.2), damage > 100) << damage;
+    }
 }
 
 }  // namespace

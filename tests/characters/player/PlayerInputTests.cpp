@@ -175,4 +175,24 @@ TEST_F(PlayerInputTest, ItsMarkersGoWithIt) {
     EXPECT_EQ(Scenes::FindComponent<AttackCursor>(), nullptr);
 }
 
+TEST_F(PlayerInputTest, AnAbilityThatIsHeldDuringADashWaitsAndThenCastsWhileItIsAimed) {
+    AbilityAction& ability = SpawnHeroWithAbility(R"("_aimMode": "Direction", "_range": [0, 5], "_castTime": 0.5,
+        "_lineOfSightConstraint": "None", "_cursorShapeType": "Arrow", "_width": 1, "_spawns": [{"_animationDuration": 0.2}])");
+    const auto cursorState = [] { return Shown<AbilityCursor>().at(0)->DisplayState(); };
+    Controls->ExecuteDash({0, 1}, true);
+    RunFrames(3);
+    Controls->HoldAbility(1);
+    RunFrames();
+    EXPECT_FALSE(Hero->IsAiming());
+    ASSERT_TRUE(RunUntilStep(ability, ActionStep::Aiming));
+    RunFor(0.3);
+    EXPECT_EQ(cursorState(), AbilityCursorDisplayState::CastingInProgress);
+    RunFor(0.3);
+    EXPECT_EQ(cursorState(), AbilityCursorDisplayState::Available);
+
+    Controls->ReleaseAbility();
+    RunFrames();
+    EXPECT_EQ(ability.Step(), ActionStep::Executing);
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/characters/body/VorbexBody.h"
 #include "game/characters/body/VorbexOutfit.h"
+#include "game/effects/visuals/HitFX.h"
 #include "game/ui/fx/MaterialOverrideFX.h"
 #include "tests/support/CreatureTest.h"
 #include "toolkit/visuals/ShaderHash.h"
@@ -105,6 +108,36 @@ TEST_F(CharacterFXTest, AnOutfitComesOffAgainEvenWhenABoneWasMissing) {
     EXPECT_EQ(head.ChildCount(), 1);
     body.SetOutfit(nullptr);
     EXPECT_EQ(head.ChildCount(), 0);
+}
+
+TEST_F(CharacterFXTest, TheBubbleShowsForAsLongAsTheBarrierHoldsAndTakesTheHits) {
+    GameCharacter& ant = SpawnAnt(R"("MaxBPBase": 20)");
+    const Node& shell = *ant.GetNode().FindDescendant("Shell");
+    EXPECT_TRUE(shell.IsActiveInHierarchy());
+    Hurt(ant, 10, Player);
+    EXPECT_EQ(Overlay(ant), Color::Clear);
+    EXPECT_EQ(shell.GetComponentInParent<Animator>()->CurrentState().NameHash, StringToHash("Struck"));
+    Hurt(ant, 10, Player);
+    EXPECT_TRUE(RunUntil([&] { return !shell.IsActiveInHierarchy(); }, 0.3));
+    EXPECT_TRUE(RunUntil([&] { return shell.IsActiveInHierarchy(); }, 6.5));
+
+    ant.ForceUnspawn();
+    ASSERT_EQ(&Spawn(*ant.Original()), &ant);
+    EXPECT_TRUE(RunUntil([&] { return shell.IsActiveInHierarchy(); }, 0.3)) << "in its next life";
+}
+
+TEST_F(CharacterFXTest, AFatiguedCharacterSweatsInBurstsUntilItDies) {
+    GameCharacter& ant = SpawnAnt();
+    ant.SetSP(0);
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindComponent<HitFX>() != nullptr; }, 0.6));
+    HitFX& sweat = *Scenes::FindComponent<HitFX>();
+    for (int burst = 0; burst < 3; ++burst) {
+        RunFor(0.1);
+        EXPECT_EQ(sweat.GetComponent<ParticleSystem>()->ParticleCount(), 5);
+        RunFor(0.4);
+    }
+    Hurt(ant, 1000, Player);
+    EXPECT_TRUE(RunUntil([&] { return sweat.AvailableAtPool(); }, 1.5));
 }
 
 }  // namespace

@@ -266,4 +266,25 @@ TEST_F(DrawingTest, GradingChangesItsCamerasPictureAndNeutralValuesDoNot) {
     }
 }
 
+TEST_F(DrawingTest, LinesTrailsAndMeshParticlesShowWhereTheyAre) {
+    Place(R"({"position": [0, 3, 0], "LineRenderer": {"material": "materials/sprite", "width": 1,
+        "points": [[-4, 0, 0], [4, 0, 0]], "startColor": "#FF0000", "endColor": "#FF0000"}})");
+    Node& comet = Place(R"({"position": [-4, 0, 0],
+        "TrailRenderer": {"width": 1, "lifetime": 0.5, "startColor": "#00FF00", "endColor": "#00FF00"}})");
+    Place(fmt::format(R"({{"position": [0, -3, 0], "ParticleSystem": {{"mesh": "{}", "material": "materials/unlit",
+        "bursts": 1, "speed": 0, "size": 1, "lifetime": 9}}}})",
+                      Define(R"({"type": "Model", "parts": [{"box": 2, "round": 0, "color": "#0000FF"}]})")));
+    for (int step = 0; step <= 8; ++step) {
+        comet.SetPosition({step - 4, 0, 0});
+        RunFrames();
+    }
+    const Bitmap picture = Graphics::Capture();
+    const Color background = At(picture, 0, 1.5f);
+    EXPECT_THAT(At(picture, -3, 3), Shows(Red));
+    EXPECT_THAT(At(picture, -3, 0), Shows(Green));
+    EXPECT_THAT(At(picture, 0.7f, -3), Shows(Blue));
+    RunFor(0.6);
+    EXPECT_THAT(At(-3, 0), Shows(background));
+}
+
 }  // namespace

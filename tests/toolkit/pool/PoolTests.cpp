@@ -6,6 +6,10 @@ using namespace toolkit;
 
 namespace {
 
+class Mayfly : public PoolItem {
+    void OnEnable() override { Unspawn(); }
+};
+
 class PoolTest : public EngineTest {
 protected:
     static int CountCopies(PoolItem& original) {
@@ -67,6 +71,14 @@ TEST_F(PoolTest, ACopyThatOutlivesItsPoolMakesNoNewOneAndIsPurgedByTheNext) {
     Pool::Instance().DestroyAllUnspawnedOriginals();
     RunFrames();
     EXPECT_FALSE(copy);
+}
+
+TEST_F(PoolTest, ACopyThatHandsItselfBackAsItWakesIsFreeOnlyOnce) {
+    Types::Add<Mayfly>();
+    PoolItem& original = Load<PoolItem>(R"({"Mayfly": {}})");
+    PoolItem& first = original.Spawn();
+    EXPECT_EQ(&Pool::Instance().SpawnInactive(original), &first);
+    EXPECT_NE(&Pool::Instance().SpawnInactive(original), &first);
 }
 
 }  // namespace

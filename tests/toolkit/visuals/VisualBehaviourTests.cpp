@@ -87,4 +87,20 @@ TEST_F(VisualBehaviourTest, BillboardsFollowTheCameraByTheirMode) {
     }
 }
 
+TEST_F(VisualBehaviourTest, TheClockworkBehavioursKeepTheirTime) {
+    Node& node =
+        Place(R"({"scale": 2, "children": {"Late": {}, "Spinner": {"AutoRotate": {"RotationSpeed": [0, 60, 0]}}},
+        "SelfRotate": {}, "SizeOverTime": {"Size": [[0, 1], [1, 3]], "Duration": 2},
+        "DelayActivation": {"Delay": 0.9, "Target": "./Late"},
+        "SpriteRenderer": {}, "SpriteOpacityOverTime": {"_opacityOverTime": [[0, 1], [2, 0]]}})");
+    RunFor(0.8);
+    EXPECT_FALSE(node.Find("Late")->IsActiveSelf());
+    RunFor(0.2);
+    EXPECT_TRUE(node.Find("Late")->IsActiveSelf());
+    EXPECT_NEAR(YawOf(node.Forward()), 30, 1);
+    EXPECT_NEAR(YawOf(node.Find("Spinner")->Forward()), 90, 2);
+    EXPECT_NEAR(node.LocalScale().x, 4, 0.1f);
+    EXPECT_NEAR(node.GetComponent<SpriteRenderer>()->GetColor().a, 0.5f, 0.1f);
+}
+
 }  // namespace
