@@ -1,11 +1,6 @@
 // What the scripts in tests/play cannot see or cannot bring about on the shop, equipment, talent and quest pages.
 #include "engine/canvas/controls/Button.h"
-#include "engine/canvas/text/Label.h"
 #include "engine/host/Screen.h"
-#include "engine/host/Settings.h"
-#include "game/run/GameSettings.h"
-#include "meta/Meta.h"
-#include "meta/account/MetaPlayerAccount.h"
 #include "meta/catalogue/MetaData.h"
 #include "meta/menu/equipment/MetaEquipmentScreen.h"
 #include "meta/menu/equipment/UIDragRotate.h"
@@ -13,6 +8,7 @@
 #include "meta/menu/quests/MetaQuestsScreen.h"
 #include "meta/menu/shop/UIChest.h"
 #include "meta/menu/thumbnails/UIGear.h"
+#include "tests/meta/menu/MenuTest.h"
 #include "tests/support/CanvasTest.h"
 
 using namespace engine;
@@ -21,22 +17,13 @@ using testing::ElementsAreArray;
 
 namespace {
 
-/// The shipped menu, for a player past the tutorials.
-class PageTest : public EngineTest {
+class PageTest : public MenuTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        game::GameSettings::StaticInitialize();
-        Settings::SetString("GameTutorialsDone", "[0]");
-        Account().Gears().front()->SetLevel(2);
-        Account().DailyResetTime();
-        Account().ClaimDailyReward();
-        ASSERT_TRUE(RunUntil([] { return Meta::Instance().IsInitialized(); }));
-        RunFrames(2);
+        MenuTest::SetUp();
+        StoreAccount();
+        OpenMenu();
     }
-
-    static MetaPlayerAccount& Account() { return Meta::Instance().PlayerAccount(); }
-    static Node& Find(std::string_view name) { return *Ref(Meta::Instance().GetNode().FindDescendant(name)); }
 
     static int Give(const std::string& kind, Rarity rarity, int level = 1) {
         const auto gear = Account().AddGear({Content::Load<GearData>("catalogue/gear/" + kind), Gear::NoId, rarity});
@@ -58,7 +45,7 @@ TEST_F(PageTest, TheInventoryKeepsItsOrderOverSaves) {
         {Order::Date, {revolver, commonHorn, rareHorn, carbine, betterCarbine}},
     };
     for (const auto& [order, expected] : orders) {
-        Meta::Instance().GetScreen<MetaEquipmentScreen>()->SortEquipment(order);
+        Menu().GetScreen<MetaEquipmentScreen>()->SortEquipment(order);
         Account().Save();
         std::vector<int> shown;
         for (const UIGear* gear : Find("Gears").GetComponentsInChildren<UIGear>()) shown.push_back(gear->Item()->Id());
@@ -78,7 +65,7 @@ TEST_F(PageTest, TheMergeDotNeedsThreeAlikeBelowLegendary) {
 
 TEST_F(PageTest, ARunsGoldAndAMidnightDuringItShowOnReturn) {
     const Button& openForGold = *Find("Chest 2").GetComponentInChildren<Button>();
-    const MetaQuestsScreen& quests = *Meta::Instance().GetScreen<MetaQuestsScreen>();
+    const MetaQuestsScreen& quests = *Menu().GetScreen<MetaQuestsScreen>();
     Account().DebugCompleteAllDailyQuests();
     Account().DailyQuests().front()->Claim();
     Account().SetGold(0);
@@ -86,12 +73,12 @@ TEST_F(PageTest, ARunsGoldAndAMidnightDuringItShowOnReturn) {
     EXPECT_FALSE(openForGold.IsInteractable());
     EXPECT_EQ(quests.DailyQuestProgress(), 1);
 
-    Meta::Instance().SetMetaContentActive(false);
+    Menu().SetMetaContentActive(false);
     Time::SetCalendar(Account().DailyResetTime());
     RunFrames();
     Account().SetGold(100'000);
     Account().DailyQuests().back()->SetDebugStatus(QuestStatus::Complete);
-    Meta::Instance().SetMetaContentActive(true);
+    Menu().SetMetaContentActive(true);
     RunFrames(2);
 
     EXPECT_TRUE(openForGold.IsInteractable());
@@ -101,13 +88,17 @@ TEST_F(PageTest, ARunsGoldAndAMidnightDuringItShowOnReturn) {
 
 TEST_F(PageTest, ARefusedTalentUpgradeDrawsNothing) {
     Button& upgrade = *Find("TalentsPage").Find("Board/Upgrade")->GetComponent<Button>();
+    const int learnt = Account().GetTalentUpgradeCount();
+    Account().SetLevel(learnt + 1);
+    Account().SetGold(100'000);
+    Account().Save();
     ASSERT_TRUE(upgrade.IsInteractable());
     // The page has not heard of this yet.
     Account().SetGold(0);
     upgrade.Click();
     RunFor(4);
-    EXPECT_EQ(Account().GetTalentUpgradeCount(), 0);
-    EXPECT_FALSE(Find("UpgradePopup").Find("Content")->IsActiveSelf());
+    EXPECT_EQ(Account().GetTalentUpgradeCount(), learnt);
+    EXPECT_FALSE(IsOpen("UpgradePopup"));
 }
 
 TEST(UIChestTest, ADescriptionColoursEachRarityOnce) {
