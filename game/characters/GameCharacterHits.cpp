@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "game/characters/GameCharacter.h"
 #include "game/characters/actions/GameCharacterActionSlot.h"
+#include "game/characters/player/PlayerInfo.h"
 #include "game/effects/Effect.h"
 #include "game/run/Game.h"
 #include "game/run/GameData.h"
@@ -55,6 +56,8 @@ HitResult GameCharacter::ApplyHit(HitInfo hitInfo, Vec3 damagePosition, GameChar
     const GameCharacterStats& stats = Stats();
     const HitElement element = hitInfo.HitElement;
     if (_hp == 0 && !IsPlayer(source) && !(element == HitElement::RegenHP && stats.IsImmortal())) return {};
+    // A knock-out makes the player immortal, which would let a running regeneration heal him where he lies.
+    if (const auto* player = GetComponent<PlayerInfo>(); player && player->IsKnockedOut()) return {};
 
     PreHit.Raise(*this, hitInfo, damagePosition, source);
     const bool unseen = source && !source->CanSee(this);
@@ -164,8 +167,8 @@ std::optional<HitBarrier> GameCharacter::TakeDamage(int damage, bool dodged, flo
 /// Answers whether the hit brought on fatigue.
 bool GameCharacter::ApplyStaminaDamage(float forceRate, const HitPass& pass) {
     const GameCharacterStats& stats = Stats();
-    float loss =
-        forceRate / stats.ActualToughnessRate() * (static_cast<float>(pass.Total()) / stats.PSF) / DamagePerStaminaPoint;
+    float loss = forceRate / stats.ActualToughnessRate() * (static_cast<float>(pass.Total()) / stats.PSF) /
+                 DamagePerStaminaPoint;
     if (pass.Critical > 0) loss *= CriticalStaminaFactor;
     if (!(loss > MinStaminaDamage) || std::isinf(loss)) return false;
 

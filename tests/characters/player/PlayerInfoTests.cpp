@@ -35,6 +35,8 @@ TEST_F(PlayerInfoTest, ExtraLivesComeFirstThenAKnockOutThatARevivalUndoes) {
         RunFor(0.2);
         EXPECT_EQ(knockOuts, round);
         EXPECT_TRUE(hero.IsAlive() && Info->IsKnockedOut());
+        Info->Heal(0.5f);
+        EXPECT_EQ(hero.HP(), 0) << "only a revival gets him up";
         EXPECT_THAT(hero.PositionCenter(), IsNear(fallenAt, 0.001f));
 
         Info->Revive();

@@ -1,6 +1,13 @@
 #include "engine/canvas/controls/Pager.h"
 #include "game/characters/GameCharacter.h"
+#include "game/characters/actions/AbilityAction.h"
+#include "game/characters/actions/AttackAction.h"
+#include "game/characters/stats/Passive.h"
+#include "game/effects/hits/CharacterAreaHit.h"
+#include "game/effects/projectiles/ProjectileBase.h"
+#include "game/run/Bonus.h"
 #include "game/run/Game.h"
+#include "game/run/GameData.h"
 #include "game/run/chapters/GameChapter.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/screens/UIEndScreen.h"
@@ -27,6 +34,26 @@ DailyQuest& QuestOf(const MetaPlayerAccount& account, std::string_view id) {
     return **std::ranges::find(account.DailyQuests(), id, &Quest::DataId);
 }
 
+/// What run bonuses can change about the player, as text that shows the difference.
+std::string Armament(const GameCharacter& player) {
+    const GameCharacterStats& stats = player.Stats();
+    const AttackAction& attack = *player.AttackAction;
+    std::string text =
+        fmt::format("{} hp, {} power, {} passives, {} x {} shots", stats.ActualMaxHP(), stats.ActualAttackPower(),
+                    stats.Passives.size(), attack.SpawnCount, attack.ProjectileGroup->Count);
+    for (AbilityAction* ability : player.GetComponentsInChildren<AbilityAction>(Search::All)) {
+        text += fmt::format("\n{}: {} steps", ability->GetNode().Name(), ability->Spawns().size());
+    }
+    for (const ProjectileBase* shot : player.GetComponentsInChildren<ProjectileBase>(Search::All)) {
+        const CharacterAreaHit& area = *shot->CharacterAreaHit();
+        text += fmt::format("\n{}: {} parts, delay {}, ratio {}, penetration {}, {} hits each, {} effects",
+                            shot->GetNode().Name(), shot->GetComponentsInChildren<Component>(Search::All).size(),
+                            shot->StartDelayPerIndex(), area.HitValueAttackPowerRatio(), area.Penetration(),
+                            area.MaxHitPerCharacter(), area.Effects().size());
+    }
+    return text;
+}
+
 }  // namespace
 
 TEST_F(MenuTest, GearAndTalentsAreInForceOnceInEveryRun) {
@@ -51,6 +78,30 @@ TEST_F(MenuTest, GearAndTalentsAreInForceOnceInEveryRun) {
         QuitRun();
     }
     EXPECT_EQ(Account().Energy(), 20);
+}
+
+TEST_F(MenuTest, ASecondRunStartsAndGrowsAsTheFirstDid) {
+    StoreAccount();
+    OpenMenu();
+    std::vector<std::string> atStart, withBonuses;
+    for (int run = 0; run < 2; ++run) {
+        StartRun();
+        GameCharacter& player = *Game::Instance().PlayerCharacter();
+        atStart.push_back(Armament(player));
+        for (const Bonus* bonus : GameData::Instance().BonusList()) {
+            Passive* passive = bonus->Passive();
+            for (int level = 1; passive && level <= passive->MaxLevel(); ++level)
+                player.SetPassiveLevel(*passive, level);
+        }
+        withBonuses.push_back(Armament(player));
+        // The run is left in the middle of a fight.
+        EnterNextRoom();
+        RunFor(2);
+        QuitRun();
+    }
+    EXPECT_NE(atStart[0], withBonuses[0]);
+    EXPECT_EQ(atStart[1], atStart[0]);
+    EXPECT_EQ(withBonuses[1], withBonuses[0]);
 }
 
 TEST_F(MenuTest, ARunIsBookedOnce) {
@@ -122,8 +173,9 @@ TEST_F(MenuTest, RunAndAdvertQuestsCountEachRunOnceAndPayOnce) {
 TEST_F(MenuTest, AFirstCompletionUnlocksTheNextChapterOrCelebratesTheLast) {
     for (const char* name : {"Mossgrove", "AmberHollow"}) {
         Content::Define(fmt::format("short/{}", name), R"({"GameChapter": {"_normalRoomCount": 1}})");
-        Content::Define(fmt::format("cards/{}", name),
-                        fmt::format(R"({{"base": "ui/menu/world/card", "MetaChapter": {{"_gameChapter": "short/{}"}}}})", name));
+        Content::Define(
+            fmt::format("cards/{}", name),
+            fmt::format(R"({{"base": "ui/menu/world/card", "MetaChapter": {{"_gameChapter": "short/{}"}}}})", name));
     }
     Content::Define("Prefabs/[META-DATA]", R"({"base": "services/meta-data", "MetaData": {
         "_gameChapters": ["short/Mossgrove", "short/AmberHollow"], "_metaChapters": ["cards/Mossgrove", "cards/AmberHollow"]}})");
