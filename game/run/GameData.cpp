@@ -14,7 +14,7 @@ using namespace engine;
 void GameData::Describe(Type<GameData>& type) {
     type.Field("_prewarmStage", &GameData::_prewarmStage).Required();
     type.Field("_enemyDropPrefab", &GameData::_enemyDropPrefab).Required();
-    type.Field("_playerPrefab", &GameData::_playerPrefab);
+    type.Field("_playerPrefab", &GameData::_playerPrefab).Required();
     type.Field("_pausedEffect", &GameData::_pausedEffect).Required();
     type.Field("_passHitEffect", &GameData::_passHitEffect).Required();
     type.Field("_pushCharacterDepenetration", &GameData::_pushCharacterDepenetration).Required();
@@ -22,7 +22,7 @@ void GameData::Describe(Type<GameData>& type) {
     type.Field("_fatigueEffectTag", &GameData::_fatigueEffectTag).Required();
     type.Field("_restraintEffectTag", &GameData::_restraintEffectTag).Required();
     type.Field("_waterEffectTag", &GameData::_waterEffectTag).Required();
-    type.Field("_bonusList", &GameData::_bonusList);
+    type.Field("_bonusList", &GameData::_bonusList).Required();
     type.Field("_normalMixer", &GameData::_normalMixer).Required();
     type.Field("_unscaledMixer", &GameData::_unscaledMixer).Required();
 }
