@@ -5,7 +5,9 @@
 #include "engine/host/Application.h"
 #include "engine/host/Input.h"
 #include "engine/host/Screen.h"
+#include "engine/host/adverts/PlaceholderAdvert.h"
 #include "game/run/Game.h"
+#include "tools/drive/autoplay/Autoplay.h"
 #include "tools/drive/script/Sight.h"
 
 using namespace engine;
@@ -35,8 +37,10 @@ public:
 
     void Act(const std::vector<Vec2>& controls) {
         const int draw = _random.Range(0, 100);
+        if (draw < 50 && Scenes::FindComponent<PlaceholderAdvert>()) return _player.RunFor(8);
         // In a fight the only control is the pause button, and a monkey that loves it never leaves the first room.
         if (!controls.empty() && draw < (IsFighting() ? 2 : 70)) return Tap(Any(controls), controls);
+        if (draw < 12 && IsFighting() && game::Game::Instance().Player()) return PlayWell();
         if (draw < 55) return Walk();
         if (draw < 78) return Tap(AnyPoint(), controls);
         if (draw < 86) return Drag(0.1f, 0);
@@ -75,6 +79,12 @@ private:
         const Vec3 way = DirectionOfYaw(_random.Range(-110.f, 110.f)) * 0.12f;
         _player.Drag(from, from + Vec2(way.x, way.z), 0.3f, _random.Range(0.1f, 1.2f));
         _player.RunFor(_random.Range(0.f, 2.f));
+    }
+
+    /// Chance alone would never meet a boss.
+    void PlayWell() {
+        const double end = Time::PreciseRealNow() + _random.Range(1.f, 40.f);
+        Autoplay(_player, {.Until = [end] { return Time::PreciseRealNow() > end; }});
     }
 
     void LoseFocus() {

@@ -5,7 +5,8 @@
 
 namespace drive {
 
-/// The command `monkey SECONDS`: seeded random taps, double taps, drags, focus losses and calendar jumps.
+/// The command `monkey SECONDS`: seeded random taps, double taps, drags, focus losses and calendar jumps,
+/// with stretches of good play between.
 /// It fails when the game offers nothing to do for a minute.
 void Monkey(Step& step, Player& player);
 
