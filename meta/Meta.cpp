@@ -88,7 +88,10 @@ void Meta::LoadAccount() {
         _ownedAccount = std::make_shared<MetaPlayerAccount>();
         _playerAccount = _ownedAccount.get();
     }
-    if (!IsNewPlayerAccount() && Settings::HasKey(MetaPlayerAccount::SaveKey)) return _playerAccount->Load();
+    if (!IsNewPlayerAccount() && Settings::HasKey(MetaPlayerAccount::SaveKey)) {
+        _playerAccount->Load();
+        return _playerAccount->Repair();
+    }
 
     if (_ownedAccount) _playerAccount->Reset();
     _playerAccount->Save();

@@ -76,6 +76,16 @@ void GameOver(int chapterIndex, const Game& game, bool isPauseScreen) {
                      levelName, chapterIndex + 1, game.PlayerAdsWatched(), game.PlayerGold(), Spelled(isPauseScreen)));
 }
 
+void GearUpgrade(const std::string& dataId, int fromLevel) {
+    Send("gear_upgrade", {{"gear", dataId}, {"from_level", fromLevel}},
+         fmt::format("Custom(gear_upgrade, {{gear: {0}, from_level: {1}}})", dataId, fromLevel));
+}
+
+void TalentUpgrade(int upgradeCount) {
+    Send("talent_upgrade", {{"upgrade_count", upgradeCount}},
+         fmt::format("Custom(talent_upgrade, {{upgrade_count: {0}}})", upgradeCount));
+}
+
 void FirstInteraction(float benchmarkFPS, bool isFirstTime) {
     const char* bucket = BenchmarkBucket(benchmarkFPS);
     Send("first_interaction",

@@ -59,7 +59,7 @@ GameSaveResult Meta::Book(const Game& game) {
 }
 
 void Meta::BookProgress(const GameChapter& chapter) {
-    const int progress = chapter.RoomIndex() + (chapter.RoomIndex() >= 0 && chapter.IsCurrentRoomCompleted());
+    const int progress = chapter.ClearedRoomCount();
     const int previousBest = _playerAccount->GetChapterProgress(_runChapterIndex);
     _playerAccount->SafeSetChapterProgress(_runChapterIndex, progress);
     if (previousBest >= chapter.RoomCount() || progress < chapter.RoomCount()) return;

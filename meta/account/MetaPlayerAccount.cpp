@@ -66,16 +66,34 @@ void MetaPlayerAccount::Reset() {
     _gears.clear();
     _equippedGearIDs.fill(Gear::NoId);
     FixNextGearId();
-    const MetaData& catalogue = MetaData::Instance();
-    for (GearData* data :
-         {&catalogue.DefaultWeaponData(), &catalogue.DefaultHornData(), &catalogue.DefaultWingsData()}) {
-        Equip(AddGear(Gear(*data, Gear::NoId)).get());
-    }
+    FillVitalSlots();
 
     _resources.clear();
     _dailyQuests.clear();
     DailyQuestProgressionClaimed = DailyFreeChestOpened = false;
     _dailyResetTime = _monthlyResetTime = std::nullopt;
+}
+
+void MetaPlayerAccount::Repair() {
+    const std::string before = ToJson();
+    DebugFixAllGearsId();
+    FillVitalSlots();
+    if (_energyTimeStartedRefill < 0) SetEnergy(_energyBase);
+    // The next gain works the level out anew.
+    _exp = std::max(_exp, (_level - 1) * ExpPerLevel);
+    if (ToJson() != before) Save();
+}
+
+/// The vorbex has no health and no attack but those of its gear.
+void MetaPlayerAccount::FillVitalSlots() {
+    const MetaData& catalogue = MetaData::Instance();
+    for (GearData* data :
+         {&catalogue.DefaultWeaponData(), &catalogue.DefaultHornData(), &catalogue.DefaultWingsData()}) {
+        if (GetEquippedGear(data->Type())) continue;
+        const auto owned =
+            std::ranges::find(_gears, data->Type(), [](const auto& gear) { return gear->Data()->Type(); });
+        Equip(owned != _gears.end() ? owned->get() : AddGear(Gear(*data, Gear::NoId)).get());
+    }
 }
 
 void MetaPlayerAccount::CleanInvalidId() {

@@ -36,6 +36,9 @@ public:
     void Load();
     /// Gives a new account its starting values.
     void Reset();
+    /// Makes a loaded account playable whatever its record lacked: it wears a weapon, a horn and elytra, no two gears
+    /// share an id, energy refills and the level is not lost again. Saves when that changed anything.
+    void Repair();
     /// Drops the gear and materials that the catalogue no longer has, and empties their slots.
     void CleanInvalidId();
     void FixNextGearId();
@@ -155,6 +158,7 @@ public:
 
 private:
     void Tidy();
+    void FillVitalSlots();
     void SetUnreadableAside(const std::string& text, std::string_view reason);
     bool Owns(const Gear& gear) const;
     double RefillTime() const;

@@ -41,7 +41,7 @@ class FinishRoomsQuest : public RunQuest<FinishRoomsQuestData> {
     StoredNames Names() const override { return {"FinishRoomsQuest", "_currentRoomCount"}; }
     int CountIn(const game::Game& game) const override {
         const game::GameChapter* chapter = game.Chapter();
-        return chapter ? chapter->RoomIndex() + chapter->IsCurrentRoomCompleted() : 0;
+        return chapter ? chapter->ClearedRoomCount() : 0;
     }
 };
 

@@ -9,6 +9,7 @@
 #include "game/run/GameSettings.h"
 #include "meta/Meta.h"
 #include "meta/MetaAnalytics.h"
+#include "toolkit/ui/UIPopup.h"
 
 namespace meta {
 
@@ -45,6 +46,7 @@ void ChooseFirstSettings(GameSettings& settings) {
 void StartUp::Describe(Type<StartUp>& type) {
     type.Field("_canvasGroup", &StartUp::_canvasGroup).Required();
     type.Field("_blurScreen", &StartUp::_blurScreen).Required();
+    type.Field("_damagedFilesPopup", &StartUp::_damagedFilesPopup).Required();
 }
 
 bool StartUp::IsFirstInitialized() {
@@ -60,6 +62,10 @@ Routine StartUp::Run() {
     co_await Seconds(SettleTime);
     co_await Benchmark();
     while (Bundles::UsesBundles() && !Bundles::Instance().IsInitialized()) co_await NextFrame();
+    if (Bundles::UsesBundles() && Bundles::Instance().HasFailed()) {
+        _damagedFilesPopup->Show();
+        co_await _damagedFilesPopup->WaitForHiddenCoroutine();
+    }
 
     const std::shared_ptr<SceneLoad> load = Scenes::Load(Meta::SceneMetaBuildIndex, LoadMode::Additive);
     while (!load->IsDone) co_await NextFrame();

@@ -6,6 +6,10 @@ namespace engine {
 class CanvasGroup;
 }
 
+namespace toolkit {
+class UIPopup;
+}
+
 namespace meta {
 
 /// The first scene: it measures the device behind the title, loads the menu beside itself, fades out and unloads.
@@ -29,6 +33,8 @@ private:
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     /// Shown while the frames are counted, to give the device work.
     engine::Ref<engine::Node> _blurScreen;
+    /// Says that the main bundle or the manifest could not be read. The game goes on as best it can once it is closed.
+    engine::Ref<toolkit::UIPopup> _damagedFilesPopup;
 };
 
 }  // namespace meta

@@ -44,6 +44,8 @@ public:
     int RoomIndex() const { return _roomIndex; }
     /// Whether the room of `RoomIndex` has been completed: false while the room before it is still fading out.
     bool IsCurrentRoomCompleted() const;
+    /// How far the run has got. The start room and the tutorial's do not count.
+    int ClearedRoomCount() const { return std::max(RoomIndex() + (IsCurrentRoomCompleted() ? 1 : 0), 0); }
     /// The group of ten rooms, from 0.
     int Segment() const;
     /// -1 outside the tutorial rooms.

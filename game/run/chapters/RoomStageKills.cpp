@@ -67,6 +67,7 @@ void RoomStage::RollItems(EnemyDrop& drop, int tries) const {
         for (int i = 0; i < tries; ++i) {
             if (Random().Value() >= modifier * rate->Rate()) continue;
             std::shared_ptr<IDropItem> item = rate->CreateDropItem();
+            if (!item) continue;
             // Without a canvas of its own, the thumbnail is drawn by the drop's.
             if (IDropItemThumbnail* thumbnail = item->Thumbnail()) {
                 if (auto* raycaster = thumbnail->ThumbnailNode().GetComponent<CanvasRaycaster>())

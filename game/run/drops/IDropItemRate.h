@@ -12,7 +12,7 @@ public:
     virtual ~IDropItemRate() = default;
 
     virtual float Rate() const = 0;
-    /// A new item each time, whose thumbnail exists at once.
+    /// A new item each time, whose thumbnail exists at once. Null makes no drop.
     virtual std::shared_ptr<IDropItem> CreateDropItem() = 0;
 };
 

@@ -51,7 +51,7 @@ void UIEndScreen::ShowEndUI() {
 
 void UIEndScreen::ShowProgress(int previousBest) {
     const GameChapter* chapter = Game::Instance().Chapter();
-    const int reached = chapter ? std::max(chapter->RoomIndex() + (chapter->IsCurrentRoomCompleted() ? 1 : 0), 0) : 0;
+    const int reached = chapter ? chapter->ClearedRoomCount() : 0;
     const int roomCount = chapter ? chapter->RoomCount() : 0;
     const bool won = Game::Instance().State() == GameState::Victory;
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/text/Label.h"
 #include "meta/Meta.h"
 #include "meta/catalogue/MetaData.h"
+#include "toolkit/ui/UIUtils.h"
 #include "toolkit/visuals/ColorOverTime.h"
 
 namespace meta {
@@ -54,7 +55,7 @@ void UIDailyReward::SetIsToday(bool isToday) {
 }
 
 void UIDailyReward::Initialize() {
-    for (Node* child : std::vector(_itemContainer->Children())) child->DestroyNow();
+    toolkit::UIUtils::DestroyChildren(*_itemContainer);
     if (const auto* day = DailyReward()) {
         for (const Reward& reward : day->Rewards) CreateThumbnail(reward, *_itemContainer);
     }

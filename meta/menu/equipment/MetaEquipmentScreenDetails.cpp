@@ -1,16 +1,15 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
-#include "engine/host/Analytics.h"
 #include "engine/render/Sprite.h"
 #include "game/ui/popups/UIBlurPopup.h"
 #include "meta/Meta.h"
+#include "meta/MetaAnalytics.h"
 #include "meta/account/MetaPlayerAccount.h"
 #include "meta/catalogue/MetaData.h"
 #include "meta/menu/equipment/MetaEquipmentScreen.h"
 #include "meta/menu/thumbnails/UIGear.h"
 #include "meta/menu/thumbnails/UIResource.h"
-#include "toolkit/logging/AnalyticsHelper.h"
 #include "toolkit/ui/UIUtils.h"
 
 namespace meta {
@@ -108,12 +107,7 @@ void MetaEquipmentScreen::RefreshUpgradeButton(const std::shared_ptr<Gear>& gear
 }
 
 void MetaEquipmentScreen::Upgrade(Gear& gear) {
-    if (!Meta::Instance().IsMetaTutorial()) {
-        const Value parameters = Value::Object({{"gear", gear.DataId()}, {"from_level", gear.Level()}});
-        toolkit::AnalyticsHelper::Send(
-            [&] { Analytics::Send("gear_upgrade", parameters); },
-            fmt::format("Custom(gear_upgrade, {{gear: {0}, from_level: {1}}})", gear.DataId(), gear.Level()));
-    }
+    if (!Meta::Instance().IsMetaTutorial()) MetaAnalytics::GearUpgrade(gear.DataId(), gear.Level());
     MetaPlayerAccount& account = Meta::Instance().PlayerAccount();
     account.UpgradeGear(gear);
     account.Save();

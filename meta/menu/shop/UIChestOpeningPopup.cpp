@@ -2,6 +2,7 @@
 
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "meta/menu/shop/UIChest.h"
 #include "meta/menu/thumbnails/UIGear.h"
 #include "meta/menu/thumbnails/UIResource.h"
 #include "meta/rewards/Chest.h"
@@ -20,6 +21,8 @@ void UIChestOpeningPopup::Describe(Type<UIChestOpeningPopup>& type) {
     type.Field("_icon", &UIChestOpeningPopup::_icon);
     type.Field("_gearContainer", &UIChestOpeningPopup::_gearContainer).Required();
     type.Field("_materialContainer", &UIChestOpeningPopup::_materialContainer).Required();
+    type.Field("_gearName", &UIChestOpeningPopup::_gearName).Required();
+    type.Field("_materialName", &UIChestOpeningPopup::_materialName).Required();
 }
 
 void UIChestOpeningPopup::Show(const Chest& chest, const Gear& gearReward, const Resource* materialReward) {
@@ -28,6 +31,9 @@ void UIChestOpeningPopup::Show(const Chest& chest, const Gear& gearReward, const
     _title->SetText(chest.Data().Title());
     if (_icon) _icon->SetSprite(chest.Data().Icon());
 
+    _gearName->SetText(UIChest::FormatDescription(EnumName(gearReward.Rarity())) + "\n" +
+                       gearReward.Data()->DisplayedName());
+    _materialName->SetText(materialReward ? materialReward->Data()->DisplayedName() : "");
     DestroyChildren(*_gearContainer);
     FitToParent(*gearReward.CreateThumbnail(_gearContainer).GetComponent<RectTransform>());
     DestroyChildren(*_materialContainer);

@@ -28,6 +28,7 @@ private:
     /// The chest that bursts open; a template may do without.
     engine::Ref<engine::Image> _icon;
     engine::Ref<engine::Node> _gearContainer, _materialContainer;
+    engine::Ref<engine::Label> _gearName, _materialName;
 };
 
 }  // namespace meta

@@ -1,18 +1,16 @@
 #include "meta/menu/talents/MetaTalentScreen.h"
 
-#include <numeric>
-
 #include "engine/animation/Animator.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/host/Analytics.h"
 #include "game/ui/popups/UIBlurPopup.h"
 #include "game/ui/popups/UILocalPopup.h"
 #include "game/ui/widgets/UIAccountExpLevel.h"
 #include "game/ui/widgets/UISpriteName.h"
 #include "meta/Meta.h"
+#include "meta/MetaAnalytics.h"
 #include "meta/account/MetaPlayerAccount.h"
 #include "meta/menu/frame/ScopedBlocker.h"
 #include "meta/menu/frame/UITodoMarker.h"
@@ -20,7 +18,6 @@
 #include "toolkit/extensions/Lists.h"
 #include "toolkit/extensions/Nodes.h"
 #include "toolkit/extensions/Numbers.h"
-#include "toolkit/logging/AnalyticsHelper.h"
 
 namespace meta {
 
@@ -33,13 +30,6 @@ constexpr int FakePickCount = 6;
 constexpr float QuickestPick = 0.15f, SlowestPick = 0.4f;
 /// By then the popup covers the cell.
 constexpr float NewLevelDelay = 0.1f;
-
-void ReportUpgrade(int count) {
-    if (Meta::Instance().IsMetaTutorial()) return;
-    toolkit::AnalyticsHelper::Send(
-        [&] { Analytics::Send("talent_upgrade", Value::Object({{"upgrade_count", count}})); },
-        fmt::format("Custom(talent_upgrade, {{upgrade_count: {0}}})", count));
-}
 
 }  // namespace
 
@@ -134,7 +124,7 @@ Routine MetaTalentScreen::Upgrade() {
     const int countBefore = account.GetTalentUpgradeCount();
     const std::shared_ptr<Talent> talent = account.UpgradeTalent();
     if (account.GetTalentUpgradeCount() == countBefore) co_return;
-    ReportUpgrade(account.GetTalentUpgradeCount());
+    if (!Meta::Instance().IsMetaTutorial()) MetaAnalytics::TalentUpgrade(account.GetTalentUpgradeCount());
     account.Save();
     _upgradeGoldCost = account.GetTalentUpgradeGoldCost();
 

@@ -25,9 +25,7 @@ void UICurrency::Refresh() {
 }
 
 void UICurrency::SetupAsDrop() {
-    RectTransform& rect = GetNode().GetOrAddComponent<RectTransform>();
-    rect.SetAnchors(Vec2(0), Vec2(1));
-    rect.SetSizeDelta(Vec2(0));
+    GetNode().GetOrAddComponent<RectTransform>().Stretch();
     SetFramed(false);
 }
 

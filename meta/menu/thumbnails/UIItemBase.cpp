@@ -42,9 +42,7 @@ void UIItemBase::Show(const ItemData* data, Rarity rarity) {
 }
 
 void UIItemBase::SetupAsDrop() {
-    RectTransform& rect = GetNode().GetOrAddComponent<RectTransform>();
-    rect.SetAnchors(Vec2(0), Vec2(1));
-    rect.SetSizeDelta(Vec2(0));
+    GetNode().GetOrAddComponent<RectTransform>().Stretch();
     _background->SetEnabled(false);
     _frame->SetEnabled(false);
 }

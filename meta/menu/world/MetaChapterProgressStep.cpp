@@ -9,6 +9,7 @@
 #include "meta/catalogue/MetaData.h"
 #include "meta/menu/world/MetaChapter.h"
 #include "meta/menu/world/MetaChapterProgress.h"
+#include "toolkit/ui/UIUtils.h"
 
 namespace meta {
 
@@ -44,7 +45,7 @@ void MetaChapterProgressStep::Setup(int chapterIndex, int stepNumber, int stepIn
     _stepIndex = stepIndex;
     _text->SetText(std::to_string(stepNumber));
 
-    for (Node* child : std::vector(_rewardContainer->Children())) child->DestroyNow();
+    toolkit::UIUtils::DestroyChildren(*_rewardContainer);
     _chapterReward = &MetaData::Instance().MetaChapters().at(chapterIndex)->Rewards().at(stepIndex);
     _chapterReward->CreateThumbnails(*_rewardContainer);
 
@@ -66,7 +67,8 @@ void MetaChapterProgressStep::Refresh() {
     if (_chapterIndex == -1 || _stepIndex == -1) return;
     const int progress = Meta::Instance().PlayerAccount().GetChapterProgress(_chapterIndex);
     for (const auto& image : _images) {
-        image->SetColor(progress >= _stepNumber ? MetaChapterProgress::ActiveColor : MetaChapterProgress::InactiveColor);
+        image->SetColor(progress >= _stepNumber ? MetaChapterProgress::ActiveColor
+                                                : MetaChapterProgress::InactiveColor);
     }
     RefreshClaimable(progress);
 }

@@ -127,6 +127,8 @@ void MetaWorldScreen::ChapterSelectionChanged(int page) {
 }
 
 void MetaWorldScreen::Play() {
+    // The clock may have been set back since the button was refreshed.
+    if (IsShortOfEnergy()) return Refresh();
     Account().AddEnergy(-MetaData::Instance().PlayEnergyCost());
     Account().Save();
     Meta::Instance().Play(false, false);

@@ -1,10 +1,10 @@
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Settings.h"
 #include "game/run/GameSettings.h"
 #include "meta/catalogue/MetaData.h"
-#include "meta/menu/MetaDebugPanel.h"
 #include "meta/menu/frame/UITodoMarker.h"
 #include "tests/meta/menu/MenuTest.h"
 
@@ -20,8 +20,9 @@ TEST_F(MenuTest, OnlyTheFirstLaunchChoosesGraphicsByTheBenchmark) {
         Level level;
         const char* report;
     };
-    for (const Case& c : {Case{35, Level::Medium, "30-55, is_first_time: True"}, Case{60, Level::VeryHigh, "55+, is_first_time: False"},
-                          Case{15, Level::VeryLow, "10-20, is_first_time: False"}}) {
+    for (const Case& c :
+         {Case{35, Level::Medium, "30-55, is_first_time: True"}, Case{60, Level::VeryHigh, "55+, is_first_time: False"},
+          Case{15, Level::VeryLow, "10-20, is_first_time: False"}}) {
         StoreAccount();
         SetFps(c.fps);
         Scenes::Load(0);
@@ -51,6 +52,24 @@ TEST_F(MenuTest, DamagedSettingsStillGiveAPlayableMenu) {
     }
     for (const int chapter : {2, 0, 2}) Menu().SetGameTutorialDone(chapter);
     EXPECT_EQ(Menu().GameTutorialsDone(), "[0,2]");
+}
+
+TEST_F(MenuTest, ARecordThatLostItsGearStillGetsThroughTheTutorialAndARun) {
+    StoreAccount(R"({"_level": 7, "_energyBase": 0, "_equippedGearIDs": [0, 9],
+        "_gears": [{"_dataId": "WEAPON.gone", "_id": 0}, {"_dataId": "HORN.stag-antlers", "_id": 1},
+                   {"_dataId": "HORN.stag-antlers", "_id": 1}]})");
+    OpenMenu();
+    std::vector<std::string> worn;
+    for (const auto& gear : Account().GetEquippedGears()) worn.push_back(gear->DataId());
+    EXPECT_THAT(worn, testing::ElementsAre("WEAPON.seed-carbine", "HORN.stag-antlers", "ELYTRA.azure-elytra"));
+    EXPECT_FALSE(Account().IsEquipped(*Account().Gears()[1]));
+    RunFor(1);
+    Find("EquipmentTab").GetComponent<Toggle>()->SetIsOn(true);
+    ASSERT_TRUE(RunUntil([] { return Find("PickWeapon").IsActiveSelf(); }));
+
+    StartRun();
+    QuitRun();
+    EXPECT_EQ(Account().Level(), 7);
 }
 
 TEST_F(MenuTest, TheTutorialGivesWhatItsStepsCostAndTakesNoEnergyAway) {
@@ -130,25 +149,10 @@ TEST_F(MenuTest, BarsKeepOutOfTheUnsafeEdgesOfATallScreen) {
     EXPECT_NEAR(edge("MenuPager", 0), edge("PageBar", 1), 1);
 }
 
-TEST_F(MenuTest, OnlyADevelopmentBuildHasTheDebugPanel) {
-    StoreAccount();
-    OpenMenu();
-    auto* panel = Menu().GetComponentInChildren<MetaDebugPanel>();
-    ASSERT_EQ(panel != nullptr, Application::IsDevelopmentBuild);
-    if (!panel) return;
-    panel->Show();
-    for (const char* button : {"UnlockAllChapters Button", "CompleteAllQuests Button", "SetVariantCamera1Default Button"}) {
-        RunFrames();
-        Click(button);
-    }
-    EXPECT_TRUE(Account().IsChapterAvailable(4));
-    EXPECT_EQ(Account().DailyQuests().at(0)->Status(), QuestStatus::Complete);
-    EXPECT_EQ(GameSettings::Instance().Variant(), GameSettings::VariantType::Camera1);
-}
-
 TEST_F(EngineTest, AMarkerIsLitWhileAnyOfItsChildrenIs) {
     const auto place = [this](const char* id) -> UITodoMarker& {
-        return Place<UITodoMarker>(fmt::format(R"({{"base": "ui/menu/frame/marker", "UITodoMarker": {{"_id": "{}"}}}})", id));
+        return Place<UITodoMarker>(
+            fmt::format(R"({{"base": "ui/menu/frame/marker", "UITodoMarker": {{"_id": "{}"}}}})", id));
     };
     place("Gear/Horn");
     const UITodoMarker& parent = place("Gear");

@@ -54,6 +54,21 @@ std::string Armament(const GameCharacter& player) {
     return text;
 }
 
+/// A rate that always strikes, until it has made so many items.
+class SureDrop : public IDropItemRate {
+public:
+    SureDrop(std::shared_ptr<IDropItemRate> rate, int count) : _rate(std::move(rate)), _left(count) {}
+    float Rate() const override { return _left > 0 ? 2 : 0; }
+    std::shared_ptr<IDropItem> CreateDropItem() override {
+        --_left;
+        return _rate->CreateDropItem();
+    }
+
+private:
+    std::shared_ptr<IDropItemRate> _rate;
+    int _left;
+};
+
 }  // namespace
 
 TEST_F(MenuTest, GearAndTalentsAreInForceOnceInEveryRun) {
@@ -138,6 +153,31 @@ TEST_F(MenuTest, ARunIsBookedOnce) {
     ASSERT_TRUE(RunUntil([] { return IsOpen("LevelUp"); }));
     StartRun();
     EXPECT_LT(RaiseSave().ExpPercentWithLevelsGained, 1) << "the highest level must not seem to rise";
+}
+
+TEST_F(MenuTest, WhatMonstersDropReachesTheAccount) {
+    StoreAccount();
+    OpenMenu();
+    StartRun();
+    Game& game = Game::Instance();
+    auto& rates = game.Chapter()->DropItemRates;
+    // Those that can make nothing make no drop.
+    rates.push_back(std::make_shared<DropGearRate>(MetaData::List<GearData>()));
+    rates.push_back(std::make_shared<DropCurrencyRate>("Key1"));
+    for (auto& rate : rates) rate = std::make_shared<SureDrop>(rate, 2);
+    EnterNextRoom();
+    ClearRoom();
+    RunFor(3);
+    const auto& materials = MetaData::Instance().ResourceDatas();
+    EXPECT_EQ(game.PlayerDropItems().size(), 2 + materials.size() + 1) << "only gear does not stack";
+    QuitRun();
+
+    MetaPlayerAccount stored;
+    stored.Load();
+    EXPECT_EQ(stored.Gears().size(), 5u);
+    EXPECT_EQ(stored.Gem(), 2);
+    ASSERT_EQ(stored.Resources().size(), materials.size());
+    for (const auto& material : stored.Resources()) EXPECT_EQ(material->Amount(), 2);
 }
 
 TEST_F(MenuTest, RunAndAdvertQuestsCountEachRunOnceAndPayOnce) {
