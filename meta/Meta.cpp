@@ -39,6 +39,7 @@ void Meta::Describe(Type<Meta>& type) {
     type.Field("_metaTutorial", &Meta::_metaTutorial).Required();
     type.Field("_dailyRewardsPopup", &Meta::_dailyRewardsPopup).Required();
     type.Field("_allChaptersCompletedPopup", &Meta::_allChaptersCompletedPopup).Required();
+    type.Field("_chapterFailedPopup", &Meta::_chapterFailedPopup).Required();
     type.Field("_menuScroll", &Meta::_menuScroll).Required();
     type.Field("_pagination", &Meta::_pagination).Required();
     type.Field("_playerAccount", &Meta::_playerAccount);

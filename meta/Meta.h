@@ -106,7 +106,7 @@ private:
     void SetPagesActive(bool active);
 
     engine::Routine EnterRun(bool tutorial);
-    engine::Routine ReturnToMenu();
+    engine::Routine ReturnToMenu(bool hasChapterFailed);
     /// Replaces the scene behind the loading screen. Towards a run, that stays up until there is a room.
     engine::Task<void> SceneLoadAsync(int buildIndex);
     engine::Routine HideLoadingScreenForGame();
@@ -134,6 +134,7 @@ private:
     engine::Ref<MetaTutorialScreen> _metaTutorial;
     engine::Ref<game::UIBlurPopup> _dailyRewardsPopup;
     engine::Ref<game::UIBlurPopup> _allChaptersCompletedPopup;
+    engine::Ref<toolkit::UIPopup> _chapterFailedPopup;
     engine::Ref<game::GameChapter> _gameChapter;
     engine::Ref<engine::Pager> _menuScroll;
     engine::Ref<engine::Node> _pagination;

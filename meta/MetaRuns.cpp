@@ -64,10 +64,11 @@ Routine Meta::EnterRun(bool tutorial) {
     MetaData::Instance().SetupDropItemRates(*_gameChapter);
 }
 
-Routine Meta::ReturnToMenu() {
+Routine Meta::ReturnToMenu(bool hasChapterFailed) {
     co_await SceneLoadAsync(SceneMetaBuildIndex);
     Show(MetaScreenType::World);
     ShowHUD(true);
+    if (hasChapterFailed) _chapterFailedPopup->Show();
 }
 
 Task<void> Meta::SceneLoadAsync(int buildIndex) {
@@ -109,6 +110,9 @@ Routine Meta::HideLoadingScreenForGame() {
 
 void Meta::OnGameStateChanged(Game& game) {
     if (game.State() != GameState::End) return;
+    const bool hasChapterFailed = _gameChapter && _gameChapter->HasFailedToLoad();
+    // The tutorial is free.
+    if (hasChapterFailed && !_gameIsTutorial) _playerAccount->AddEnergy(MetaData::Instance().PlayEnergyCost());
     GameSessionEnded.Raise(game);
     // The quests have just counted the run.
     _playerAccount->Save();
@@ -122,7 +126,7 @@ void Meta::OnGameStateChanged(Game& game) {
     if (_playerAccount->HasPlayer()) PlayerInfo::From(&_playerAccount->PlayerCharacter())->KO.RemoveAll(this);
 
     MetaAnalytics::GameOver(_runChapterIndex, game, ui.PauseScreen()->DisplayState() != DisplayState::Hidden);
-    StartRoutine(ReturnToMenu());
+    StartRoutine(ReturnToMenu(hasChapterFailed));
 }
 
 void Meta::OnGamePlayerKO() {

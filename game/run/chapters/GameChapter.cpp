@@ -57,6 +57,7 @@ Routine GameChapter::Begin() {
     _assetBundle = request->assetBundle;
     if (!_assetBundle) {
         Log::Error("Chapter could not be loaded.");
+        _hasFailedToLoad = true;
         Game::Instance().SetState(GameState::End);
         co_return;
     }
@@ -80,7 +81,8 @@ Routine GameChapter::Begin() {
 GameChapter::Paths GameChapter::ListFolder(std::string_view folder) const {
     const std::string prefix = ToLower(fmt::format("{}{}/{}/", AssetsPath, GetNode().Name(), folder));
     Paths paths = _assetBundle->AssetNames();
-    std::erase_if(paths, [&](const std::string& path) { return !path.starts_with(prefix) || _brokenPaths.contains(path); });
+    std::erase_if(paths,
+                  [&](const std::string& path) { return !path.starts_with(prefix) || _brokenPaths.contains(path); });
     return paths;
 }
 
@@ -92,7 +94,8 @@ void GameChapter::WarnOfShortFolders() const {
                      _monsterRoomsPaths.size());
     }
     if (_bonusRoomsPaths.empty()) {
-        Log::Warning("Incorrect {}s quantity in {}{} (should be at least {} got {})", BonusRoomsPath, AssetsPath, name, 1, 0);
+        Log::Warning("Incorrect {}s quantity in {}{} (should be at least {} got {})", BonusRoomsPath, AssetsPath, name,
+                     1, 0);
     }
     if (std::ssize(_bossRoomsPaths) < RoomCount() / RoomsPerSegment) {
         Log::Warning("Incorrect {}s quantity in {}{} (expected {} got {})", BossRoomsPath, AssetsPath, name,

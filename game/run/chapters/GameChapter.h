@@ -51,6 +51,8 @@ public:
     /// -1 outside the tutorial rooms.
     int TutorialRoomIndex() const;
     bool IsBossRoomNext() const;
+    /// Its bundle could not be read, so it has ended the run before the first room.
+    bool HasFailedToLoad() const { return _hasFailedToLoad; }
 
     /// Ignored while a room is loading. After the last room it wins the run.
     void LoadNextRoom(bool isInitializing = false);
@@ -105,6 +107,7 @@ private:
     int _activeBackgroundIndex = -1;
     engine::Ref<MapAmbientOverrideFX> _activeBackground;
     engine::Ref<engine::AssetBundle> _assetBundle;
+    bool _hasFailedToLoad = false;
     bool _isLoadingNextRoom = false;
     int _roomIndex = -1;
     /// The stage of the room that was left last.

@@ -3,6 +3,7 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Settings.h"
+#include "game/run/Game.h"
 #include "game/run/GameSettings.h"
 #include "meta/catalogue/MetaData.h"
 #include "meta/menu/frame/UITodoMarker.h"
@@ -93,6 +94,15 @@ TEST_F(MenuTest, TheTutorialGivesWhatItsStepsCostAndTakesNoEnergyAway) {
     EXPECT_FALSE(Menu().IsMetaTutorial());
     EXPECT_FALSE(Find("Tutorial").IsActiveSelf());
     EXPECT_EQ(Menu().GetNode().FindDescendant("Blocker"), nullptr);
+}
+
+TEST_F(MenuTest, TheLevelUpPopupListensAlsoAfterAFirstLaunch) {
+    OpenMenu();
+    ASSERT_TRUE(RunUntil([] { return game::Game::HasInstance() && game::Game::Instance().Stage(); }));
+    RunFor(2);
+    QuitRun();
+    Account().AddExp(MetaPlayerAccount::ExpPerLevel);
+    EXPECT_TRUE(RunUntil([] { return IsOpen("LevelUp"); }));
 }
 
 TEST_F(MenuTest, TheCalendarPaysOnceADayAndNothingPastItsEnd) {

@@ -245,8 +245,8 @@ TEST_F(MenuTest, AFirstCompletionUnlocksTheNextChapterOrCelebratesTheLast) {
     EXPECT_FALSE(IsOpen("AllChapters"));
 }
 
-TEST_F(MenuTest, AChapterThatCannotLoadLeadsBackToTheMenu) {
-    StoreAccount();
+TEST_F(MenuTest, AChapterThatCannotLoadLeadsBackToTheMenuAndCostsNothing) {
+    StoreAccount(R"({"_energyBase": 42})");
     OpenMenu();
     MetaData::Instance().GameChapters()[0]->GetNode().SetName("Nowhere");
     ExpectError("Chapter could not be loaded.");
@@ -255,4 +255,12 @@ TEST_F(MenuTest, AChapterThatCannotLoadLeadsBackToTheMenu) {
     RunFor(3);
     EXPECT_TRUE(IsOpen("TopBar"));
     EXPECT_FALSE(IsOpen("Loading"));
+    EXPECT_TRUE(IsOpen("ChapterFailed"));
+    MetaPlayerAccount stored;
+    stored.Load();
+    EXPECT_EQ(stored.Energy(), 42);
+
+    Click("ChapterFailed/GoOn");
+    RunFor(1);
+    EXPECT_FALSE(IsOpen("ChapterFailed"));
 }

@@ -55,7 +55,7 @@ TEST_F(StartUpTest, AMissingMainBundleIsToldOnTheTitle) {
     EXPECT_TRUE(popup.FindDescendant("Message")->IsActiveInHierarchy());
     EXPECT_FALSE(Meta::HasInstance());
 
-    popup.FindDescendant("PlayAnyway")->GetComponent<Button>()->Click();
+    popup.FindDescendant("GoOn")->GetComponent<Button>()->Click();
     WaitForMenu();
     StartRun();
 }
