@@ -1,19 +1,9 @@
 // An image on a canvas, turned toward the brown of an old map by _Intensity.
-#pragma queue 3000
 #pragma property _ZTest Always
 #pragma property _Intensity 0
-#include "shaders/lib/blended"
+#include "shaders/lib/flat"
 
-varying vec2 v_UV;
-varying vec4 v_Color;
-
-#ifdef VERTEX
-void main() {
-    v_UV = a_UV;
-    v_Color = a_Color;
-    gl_Position = ToClip(WorldPosition());
-}
-#else
+#ifndef VERTEX
 uniform sampler2D _MainTex;
 uniform float _Intensity;
 

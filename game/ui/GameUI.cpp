@@ -41,10 +41,6 @@ constexpr Vec2 WideReferenceResolution{750, 1000};
 constexpr int CommonPopupCount = 50;
 constexpr int RarePopupCount = 10;
 
-void Preload(UIHitPopup* popup, int count) {
-    if (popup) toolkit::Pool::Instance().Preload(*popup, count);
-}
-
 }  // namespace
 
 void GameUI::Describe(Type<GameUI>& type) {
@@ -62,16 +58,16 @@ void GameUI::Describe(Type<GameUI>& type) {
     type.Field("_roomTransition", &GameUI::_roomTransition).Required();
     type.Field("_playerInput", &GameUI::_playerInput).Required();
     type.Field("_bossHUD", &GameUI::_bossHUD).Required();
-    type.Field("_threatMeterPrefab", &GameUI::_threatMeterPrefab);
-    type.Field("_healthBarPlayerPrefab", &GameUI::_healthBarPlayerPrefab);
-    type.Field("_healthBarAllySpecialPrefab", &GameUI::_healthBarAllySpecialPrefab);
-    type.Field("_healthBarEnemySpecialPrefab", &GameUI::_healthBarEnemySpecialPrefab);
-    type.Field("_healthBarEnemyBossPrefab", &GameUI::_healthBarEnemyBossPrefab);
-    type.Field("_hitPopupPrefab", &GameUI::_hitPopupPrefab);
-    type.Field("_hitPopupBluePrefab", &GameUI::_hitPopupBluePrefab);
-    type.Field("_hitPopupGreenPrefab", &GameUI::_hitPopupGreenPrefab);
-    type.Field("_hitPopupRedPrefab", &GameUI::_hitPopupRedPrefab);
-    type.Field("_hitPopupCriticalHitPrefab", &GameUI::_hitPopupCriticalHitPrefab);
+    type.Field("_threatMeterPrefab", &GameUI::_threatMeterPrefab).Required();
+    type.Field("_healthBarPlayerPrefab", &GameUI::_healthBarPlayerPrefab).Required();
+    type.Field("_healthBarAllySpecialPrefab", &GameUI::_healthBarAllySpecialPrefab).Required();
+    type.Field("_healthBarEnemySpecialPrefab", &GameUI::_healthBarEnemySpecialPrefab).Required();
+    type.Field("_healthBarEnemyBossPrefab", &GameUI::_healthBarEnemyBossPrefab).Required();
+    type.Field("_hitPopupPrefab", &GameUI::_hitPopupPrefab).Required();
+    type.Field("_hitPopupBluePrefab", &GameUI::_hitPopupBluePrefab).Required();
+    type.Field("_hitPopupGreenPrefab", &GameUI::_hitPopupGreenPrefab).Required();
+    type.Field("_hitPopupRedPrefab", &GameUI::_hitPopupRedPrefab).Required();
+    type.Field("_hitPopupCriticalHitPrefab", &GameUI::_hitPopupCriticalHitPrefab).Required();
     type.Field("_playerRangePrefab", &GameUI::_playerRangePrefab).Required();
     type.Field("_playerCursorPrefab", &GameUI::_playerCursorPrefab).Required();
     type.Field("_attackCursorPrefab", &GameUI::_attackCursorPrefab).Required();
@@ -93,11 +89,12 @@ void GameUI::OnAwake() {
     }
 
     UIHitPopup::ResetStacking();
-    Preload(_hitPopupPrefab, CommonPopupCount);
-    Preload(_hitPopupBluePrefab, RarePopupCount);
-    Preload(_hitPopupGreenPrefab, RarePopupCount);
-    Preload(_hitPopupRedPrefab, RarePopupCount);
-    Preload(_hitPopupCriticalHitPrefab, CommonPopupCount);
+    toolkit::Pool& pool = toolkit::Pool::Instance();
+    pool.Preload(*_hitPopupPrefab, CommonPopupCount);
+    pool.Preload(*_hitPopupBluePrefab, RarePopupCount);
+    pool.Preload(*_hitPopupGreenPrefab, RarePopupCount);
+    pool.Preload(*_hitPopupRedPrefab, RarePopupCount);
+    pool.Preload(*_hitPopupCriticalHitPrefab, CommonPopupCount);
 }
 
 bool GameUI::IsTimePaused() const {

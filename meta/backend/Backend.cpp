@@ -1,9 +1,8 @@
 #include "meta/backend/Backend.h"
 
 #include "engine/core/Log.h"
-#include "engine/host/Analytics.h"
 #include "engine/host/Application.h"
-#include "toolkit/logging/AnalyticsHelper.h"
+#include "meta/backend/AdvertAnalytics.h"
 
 namespace meta {
 
@@ -13,12 +12,6 @@ namespace {
 
 /// The game is in no store yet.
 constexpr std::string_view StoreUrl = "";
-
-void SendAdvertEvent(const char* event, const std::string& placement, const std::string& debugText) {
-    const Value data =
-        Value::Object({{"rewarded", true}, {"network", Adverts::NetworkName}, {"placement_id", placement}});
-    toolkit::AnalyticsHelper::Send([&] { Analytics::Send(event, data); }, debugText);
-}
 
 }  // namespace
 
@@ -56,8 +49,7 @@ Routine Backend::Show(Completion<bool> watched) {
     while (!AdsRewardedVideoAvailable() && Time::PreciseRealNow() < deadline) co_await NextFrame();
 
     if (AdsRewardedVideoAvailable()) {
-        SendAdvertEvent("ad_start", AdsRewardedVideoPlacementId,
-                        fmt::format("AdStart(rewarded: true, {}, rewardedVideo)", Adverts::NetworkName));
+        SendAdvertEvent(AdvertEvent::Start, AdsRewardedVideoPlacementId);
         Adverts::Show(AdsRewardedVideoPlacementId);
         co_await watched.Result();
     } else {
@@ -84,8 +76,7 @@ void Backend::OnAdvertStarted(const std::string& placement) {
 void Backend::OnAdvertFinished(const std::string& placement, ShowResult result) {
     if (result == ShowResult::Finished) {
         Log::Info("Ad '{0}' finished", placement);
-        SendAdvertEvent("ad_complete", placement,
-                        fmt::format("AdComplete(rewarded: true, {}, {})", Adverts::NetworkName, placement));
+        SendAdvertEvent(AdvertEvent::Complete, placement);
     } else if (result == ShowResult::Skipped) {
         Log::Info("Ad '{0}' skipped", placement);
     } else if (result == ShowResult::Failed) {

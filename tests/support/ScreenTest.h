@@ -33,11 +33,12 @@ protected:
     static bool IsShown(std::string_view path) { return Part(path).IsActiveInHierarchy(); }
 
     /// Touches it so many times in a row, and waits for any popup to come or go.
-    void Tap(std::string_view path, int times = 1) {
+    void Tap(std::string_view path, int times = 1, int framesApart = 0) {
         const engine::Vec2 point(Part<engine::RectTransform>(path).WorldCenter());
         for (int i = 0; i < times; ++i) {
             engine::Input::Press(0, point);
             engine::Input::Release(0, point);
+            RunFrames(framesApart);
         }
         RunFor(0.5);
     }

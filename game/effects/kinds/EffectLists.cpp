@@ -35,8 +35,4 @@ void ValidateEffects(std::span<const EffectInfo> effects, std::string_view field
     }
 }
 
-float HealthRatio(const GameCharacter& character) {
-    return static_cast<float>(character.HP()) / character.Stats().ActualMaxHP();
-}
-
 }  // namespace game

@@ -31,7 +31,4 @@ void EndStack(GameCharacter& target, const Effect& effect);
 /// Complains of entries that could never be applied.
 void ValidateEffects(std::span<const EffectInfo> effects, std::string_view field, engine::Reader& reader);
 
-/// The share of its hit points that the character has left.
-float HealthRatio(const GameCharacter& character);
-
 }  // namespace game

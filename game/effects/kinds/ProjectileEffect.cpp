@@ -1,5 +1,6 @@
 #include "game/effects/kinds/ProjectileEffect.h"
 
+#include "game/characters/stats/HealthRatio.h"
 #include "game/characters/GameCharacter.h"
 #include "game/effects/kinds/EffectLists.h"
 #include "game/effects/projectiles/ProjectileBase.h"

@@ -1,5 +1,6 @@
 #include "game/effects/kinds/StatsEffect.h"
 
+#include "game/characters/stats/HealthRatio.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/GameCharacter.h"

@@ -1,5 +1,6 @@
 #include "game/effects/triggers/HitTriggerEffect.h"
 
+#include "game/characters/stats/HealthRatio.h"
 #include "engine/core/Log.h"
 #include "game/characters/GameCharacter.h"
 

@@ -1,5 +1,6 @@
 #include "game/ui/hud/UIHealthBar.h"
 
+#include "game/characters/stats/HealthRatio.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
@@ -163,14 +164,9 @@ void UIHealthBar::OnAfterFrame() {
     UpdateStamina();
 }
 
-float UIHealthBar::HealthRatio() const {
-    const int max = _gameCharacter->Stats().ActualMaxHP();
-    return max > 0 ? static_cast<float>(_gameCharacter->HP()) / static_cast<float>(max) : 0;
-}
-
 int UIHealthBar::OrderAmongOthers() const {
     if (_isSelected) return SelectedOrder;
-    return _gameCharacter && HealthRatio() < WoundedRatio ? WoundedOrder : 0;
+    return _gameCharacter && HealthRatio(*_gameCharacter) < WoundedRatio ? WoundedOrder : 0;
 }
 
 void UIHealthBar::UpdateValue() {
@@ -196,7 +192,7 @@ void UIHealthBar::UpdateDisplay() {
 }
 
 void UIHealthBar::SetHealth() {
-    const float ratio = HealthRatio();
+    const float ratio = HealthRatio(*_gameCharacter);
     if (std::abs(RightOf(*_healthFill) - ratio) < HealthTolerance) return;
     SetRight(*_healthFill, ratio);
     if (_hpFadeStartTime == Infinity) _hpFadeStartTime = Time::Now() + HealthFadeDelay;

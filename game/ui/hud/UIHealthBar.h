@@ -46,7 +46,6 @@ private:
     void GameCharacterUnspawned() { GetNode().SetActive(false); }
     void GameCharacterDetectionChanged() { UpdateDisplay(); }
 
-    float HealthRatio() const;
     int OrderAmongOthers() const;
     void ShowBossIcon(bool shown);
     void UpdatePosition();

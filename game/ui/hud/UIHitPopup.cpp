@@ -88,9 +88,7 @@ void UIHitPopup::ResetStacking() {
 }
 
 void UIHitPopup::Display(GameCharacter& target, Vec3 direction, const HitResult& hitResult) {
-    if (UIHitPopup* design = TemplateFor(target, hitResult)) {
-        toolkit::Pool::Instance().Spawn(*design).DisplayHelper(target, direction, hitResult);
-    }
+    toolkit::Pool::Instance().Spawn(*TemplateFor(target, hitResult)).DisplayHelper(target, direction, hitResult);
 }
 
 void UIHitPopup::Display(GameCharacter& target, Vec3, int animationHash, float animationSpeed) {

@@ -50,7 +50,8 @@ void UIPlayerHurtRedScreen::PlayerStatsChanged(GameCharacter& player) {
 
 void UIPlayerHurtRedScreen::PlayerPostHit(GameCharacter&, const HitResult& hitResult, Vec3, GameCharacter*) {
     if (!IsDamage(hitResult.Element) || hitResult.BlockedOrMissed()) return;
-    const bool onBarrier = _previousBP > 0;
+    // A hit is heard before its own change of stats, so a barrier that has only just come up is still the current one.
+    const bool onBarrier = _previousBP > 0 || _currentBP > 0;
     _hurtCanvas->SetActive(!onBarrier);
     _barrierCanvas->SetActive(onBarrier);
     _animator->SetTrigger(onBarrier ? AnimatorHash::BarrierHitByElite : AnimatorHash::HealthHitByElite);

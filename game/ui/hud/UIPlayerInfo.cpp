@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "game/characters/GameCharacter.h"
 #include "game/characters/animation/AnimatorHash.h"
-#include "game/effects/kinds/EffectLists.h"
+#include "game/characters/stats/HealthRatio.h"
 #include "game/run/Game.h"
 #include "game/run/GameData.h"
 #include "game/run/chapters/TutorialStage.h"

@@ -3,7 +3,7 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/text/Label.h"
 #include "game/characters/GameCharacter.h"
-#include "game/effects/kinds/EffectLists.h"
+#include "game/characters/stats/HealthRatio.h"
 #include "game/run/Game.h"
 #include "game/ui/hud/CharacterTitle.h"
 #include "toolkit/ui/UILayoutUpdater.h"

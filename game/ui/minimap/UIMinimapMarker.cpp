@@ -2,7 +2,7 @@
 
 #include "engine/canvas/graphics/Image.h"
 #include "game/characters/GameCharacter.h"
-#include "game/effects/kinds/EffectLists.h"
+#include "game/characters/stats/HealthRatio.h"
 #include "toolkit/extensions/Vectors.h"
 
 namespace game {

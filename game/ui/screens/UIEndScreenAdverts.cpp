@@ -1,10 +1,9 @@
-#include "engine/host/Analytics.h"
 #include "game/run/Game.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/popups/UIErrorPopup.h"
 #include "game/ui/screens/UIEndScreen.h"
 #include "meta/backend/Backend.h"
-#include "toolkit/logging/AnalyticsHelper.h"
+#include "meta/backend/AdvertAnalytics.h"
 
 namespace game {
 
@@ -16,23 +15,14 @@ namespace {
 /// Real seconds that the spinner stays after a watched advert.
 constexpr float SpinnerLinger = 1;
 
-void SendRewardEvent(const char* event, const char* debugName, const char* reward) {
-    const char* placement = Backend::AdsRewardedVideoPlacementId;
-    const Value data = Value::Object(
-        {{"rewarded", true}, {"network", Adverts::NetworkName}, {"placement_id", placement}, {"reward", reward}});
-    toolkit::AnalyticsHelper::Send([&] { Analytics::Send(event, data); },
-                                   fmt::format("{}(rewarded: true, {}, {}, {{ reward: {} }})", debugName,
-                                               Adverts::NetworkName, placement, reward));
-}
-
 }  // namespace
 
 void UIEndScreen::SendAdOffer(const char* reward) {
-    SendRewardEvent("ad_offer", "AdOffer", reward);
+    SendAdvertEvent(meta::AdvertEvent::Offer, Backend::AdsRewardedVideoPlacementId, reward);
 }
 
 void UIEndScreen::SendPostAdAction(const char* reward) {
-    SendRewardEvent("post_ad_action", "PostAdAction", reward);
+    SendAdvertEvent(meta::AdvertEvent::PostAction, Backend::AdsRewardedVideoPlacementId, reward);
 }
 
 Routine UIEndScreen::RunAdverts(Action onWatched, Action onCancelled) {

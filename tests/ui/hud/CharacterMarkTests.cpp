@@ -89,6 +89,14 @@ TEST_F(CharacterMarkTest, QuickNumbersStackDownwardAndAllComeBack) {
     EXPECT_EQ(ShownPopups().at(0)->SortingOrder(), UIHitPopup::SortingOrderBase);
 }
 
+TEST_F(CharacterMarkTest, ANumberLeftOverFromTheLastRunDoesNotLiftThoseOfTheNext) {
+    GameCharacter& ant = SpawnAnt();
+    UIHitPopup::Display(*Player, Forward, {.Value = 1});
+    GameUI::Instance().GetNode().DestroyNow();
+    UIHitPopup::Display(ant, Forward, {.Value = 1});
+    EXPECT_EQ(ShownPopups().at(0)->SortingOrder(), UIHitPopup::SortingOrderBase);
+}
+
 TEST_F(CharacterMarkTest, AMissPlaysAtFullSpeedOnThePopupOfASlowAnnouncement) {
     auto& popup = static_cast<UIHitPopup&>(GameUI::Instance().HitPopupBluePrefab()->Spawn());
     popup.Display(*Player, Forward, UIHitPopup::IDSoft, 0.8f);

@@ -1,3 +1,4 @@
+#include "engine/host/Screen.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Image.h"
@@ -45,7 +46,6 @@ TEST_F(PanelTest, HitsFlashByWhatTookThemAndTheBorderWarnsBelowAQuarter) {
     Hero->Stats().MaxBPBase = 100;
     Hero->RaiseStatsChanged();
     Hero->SetBP(50);
-    Hero->RaiseStatsChanged();
     Hurt(*Hero, 50);
     EXPECT_TRUE(IsShown("Hurt/Barrier") && !IsShown("Hurt/Health"));
     ASSERT_TRUE(RunUntil([&] { return !Hero->Stats().IsInvulnerable(); }));
@@ -115,6 +115,20 @@ TEST_F(PanelTest, AnEnemyHasAnArrowFromBeingSeenUntilItLeaves) {
     EXPECT_TRUE(Arrows().empty());
     grub.DetectionChanged.Raise(grub);
     EXPECT_TRUE(Arrows().empty());
+}
+
+TEST_F(RoomTest, TheHudKeepsOutOfANotchWhileItsTintsReachTheEdge) {
+    Screen::SetDevice(1080, 2400, 0.06f, 0.03f);
+    const Node& root = GameUI::Instance().GetNode();
+    SpawnPlayer();
+    RunFrames(3);
+    const auto corners = [&](const char* name) {
+        return root.FindDescendant(name)->GetComponent<RectTransform>()->WorldCorners();
+    };
+    for (const char* name : {"PauseButton", "BossIcon", "Boss", "Gold", "Target"}) {
+        for (const Vec3& corner : corners(name)) EXPECT_TRUE(Screen::SafeArea().Contains(Vec2(1, corner.y))) << name;
+    }
+    EXPECT_NEAR(corners("Hurt")[2].y, Screen::Size().y, 1);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(EndScreenTest, TheCountdownWaitsForALateAdvertAndItsErrorAndGoesOnAfterCa
     RunFor(6);
     EXPECT_EQ(Countdown(), halted);
 
-    Tap("Cancel");
+    Tap("Cancel", 2);
     RunFor(2.3);
     EXPECT_EQ(TheRun().State(), GameState::InProgress);
     RunFor(0.4);
@@ -100,7 +100,10 @@ TEST_F(EndScreenTest, TheResultsClimbTheAccountsLevelsAndDoubleTheGoldOnce) {
     EXPECT_EQ(credits, std::vector{1234});
     EXPECT_EQ(TextOf("Results/Gold/Value"), "2468");
     EXPECT_EQ(TheRun().PlayerGold(), 1234);
-    Tap("Continue");
+    int changes = 0;
+    TheRun().StateChanged.Add([&](Game&) { ++changes; });
+    Tap("Continue", 2);
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(TheRun().State(), GameState::End);
 }
 

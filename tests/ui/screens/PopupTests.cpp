@@ -115,6 +115,26 @@ TEST_F(PopupTest, ThePauseListsBonusesWithATooltipThatStaysOnTheScreenAndQuitsOn
     EXPECT_EQ(TheRun().State(), GameState::End);
 }
 
+TEST_F(PopupTest, ASecondTapFindsNothingToDoWhileAPopupComesOrGoes) {
+    struct Step {
+        const char* button;
+        bool paused, inSettings;
+    };
+    for (const int gap : {0, 4, 12}) {
+        for (const Step& step : {Step{"PauseButton", true, false}, Step{"OpenSettings", true, true},
+                                 Step{"Music/Off", true, true}, Step{"Settings/Close", true, false},
+                                 Step{"Resume", false, false}}) {
+            SCOPED_TRACE(fmt::format("{}, {} frames apart", step.button, gap));
+            Tap(step.button, 2, gap);
+            EXPECT_EQ(UI().IsTimePaused(), step.paused);
+            EXPECT_EQ(IsShown("Resume"), step.paused);
+            EXPECT_EQ(IsShown("Touch"), !step.paused);
+            EXPECT_EQ(IsShown("Settings/Close"), step.inSettings);
+        }
+    }
+    EXPECT_EQ(GameSettings::Instance().ToggleMusic(), GameSettings::Toggle::Off);
+}
+
 TEST_F(PopupTest, ThePauseOnlyBorrowsTheDropsSoTheResultsStillShowThem) {
     auto& chapter = Content::Load<GameChapter>("catalogue/chapters/Mossgrove");
     meta::MetaData::Instance().SetupDropItemRates(chapter);

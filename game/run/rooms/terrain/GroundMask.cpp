@@ -34,6 +34,16 @@ void Stamp(DistanceField& field, Vec2 center, float radius, float core) {
     }
 }
 
+template <class Paint>
+std::unique_ptr<Texture> TextureOver(const CellRect& samples, Paint paint) {
+    std::vector<Color32> pixels;
+    pixels.reserve(static_cast<std::size_t>(samples.Count()));
+    for (int i = 0; i < samples.Count(); ++i) pixels.emplace_back(paint(samples.CellAt(i)));
+    auto texture = std::make_unique<Texture>(samples.Max.x, samples.Max.y);
+    texture->SetPixels(0, 0, samples.Max.x, samples.Max.y, pixels);
+    return texture;
+}
+
 }  // namespace
 
 GroundMask::GroundMask(const TerrainShapes& shapes)
@@ -51,19 +61,19 @@ void GroundMask::AddGlow(Vec2 center, float radius) {
 
 std::unique_ptr<Texture> GroundMask::MakeTexture() const {
     const Vec2 shift = RandomGenerator(_shapes.Seed).InsideUnitCircle() * 40.0f + 50.0f;
-    const CellRect& samples = _shade.Samples();
-    std::vector<Color32> pixels;
-    pixels.reserve(static_cast<std::size_t>(samples.Count()));
-    for (int i = 0; i < samples.Count(); ++i) {
-        const Cell sample = samples.CellAt(i);
+    return TextureOver(_shade.Samples(), [&](Cell sample) {
         const Vec2 place = _shade.PositionOf(sample) * PatchFrequency + shift;
         const float patch = PerlinNoise(place.x, place.y) + _shapes.Wobble[sample];
         const float wet = std::min(_shapes.Water[sample], _shapes.Mud[sample] + _shapes.Wobble[sample]);
-        pixels.emplace_back(Color{patch, _shade[sample], 0.5f + wet / 2, 1 - _glow[sample] / 2});
-    }
-    auto texture = std::make_unique<Texture>(samples.Max.x, samples.Max.y);
-    texture->SetPixels(0, 0, samples.Max.x, samples.Max.y, pixels);
-    return texture;
+        return Color{patch, _shade[sample], 0.5f + wet / 2, 1 - _glow[sample] / 2};
+    });
+}
+
+std::unique_ptr<Texture> GroundMask::MakeIslandTexture() const {
+    return TextureOver(_shade.Samples(), [&](Cell sample) {
+        const float inside = Falloff(_shapes.Island[sample], -0.25f, 0.25f);
+        return Color{inside, inside, inside, 1};
+    });
 }
 
 Vec4 GroundMask::Mapping() const {

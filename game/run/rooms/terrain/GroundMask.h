@@ -17,7 +17,9 @@ public:
     /// Red: noise for patches. Green: shade. Blue: 0.5 plus half the distance to water or mud. Alpha: 1 less half the
     /// glow.
     std::unique_ptr<engine::Texture> MakeTexture() const;
-    /// Takes a point (x, z) of the room to the texture: multiply by the first two, add the last two.
+    /// White on the island, fading to black over its edge.
+    std::unique_ptr<engine::Texture> MakeIslandTexture() const;
+    /// Takes a point (x, z) of the room to either texture: multiply by the first two, add the last two.
     engine::Vec4 Mapping() const;
 
 private:

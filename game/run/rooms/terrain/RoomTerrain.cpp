@@ -2,6 +2,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "game/run/rooms/RoomLayout.h"
 #include "game/run/rooms/terrain/Contours.h"
 #include "game/run/rooms/terrain/Dresser.h"
@@ -64,7 +65,13 @@ void RoomTerrain::OnCreate() {
     masked.SetTexture("_GroundMask", _mask.get());
     const Vec4 mapping = mask.Mapping();
     const Vec3 center = GetNode().Position();
-    masked.SetVector("_GroundMapping", mapping - Vec4(0, 0, center.x * mapping.x, center.z * mapping.y));
+    const Vec4 worldMapping = mapping - Vec4(0, 0, center.x * mapping.x, center.z * mapping.y);
+    masked.SetVector("_GroundMapping", worldMapping);
+
+    // Danger shapes belong to no room, but end at the edge of this one.
+    _islandMask = mask.MakeIslandTexture();
+    Shader::Globals().SetTexture("_IslandMask", _islandMask.get());
+    Shader::Globals().SetVector("_IslandMapping", worldMapping);
 
     MeshData water;
     Contours::Fill(shapes.Water, style.WaterLevel, Color::White, water);

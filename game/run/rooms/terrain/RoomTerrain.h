@@ -23,7 +23,7 @@ private:
     engine::Ref<TerrainStyle> _style;
 
     std::vector<std::unique_ptr<engine::Mesh>> _meshes;
-    std::unique_ptr<engine::Texture> _mask;
+    std::unique_ptr<engine::Texture> _mask, _islandMask;
 };
 
 }  // namespace game
