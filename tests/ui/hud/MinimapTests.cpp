@@ -1,5 +1,6 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/host/OffscreenDisplay.h"
+#include "engine/host/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -93,10 +94,11 @@ TEST_F(MinimapTest, AScrollingMapFollowsThePlayerAndExpandsToShowWhereTheyHaveBe
     EXPECT_EQ(FogAt({0.5f, 0.75f}), 0);
 }
 
-/// What no shipped room shows, to look at: VORBEX_PICTURES names a folder for the pictures.
+/// What no shipped room shows, to look at: VORBEX_PICTURES names a folder for the pictures, and VORBEX_TALL asks for 9:21.
 TEST_F(MinimapTest, Showcase) {
     const char* folder = std::getenv("VORBEX_PICTURES");
     if (!folder) GTEST_SKIP() << "Set VORBEX_PICTURES to a folder.";
+    if (std::getenv("VORBEX_TALL")) Screen::SetDevice(1080, 2520);
     OffscreenDisplay display;
     Graphics::DrawsEveryFrame = false;
     const auto picture = [&](std::string_view name) {
