@@ -2,7 +2,9 @@
 #include "engine/render/Sprite.h"
 #include "game/characters/stats/Passive.h"
 #include "game/run/chapters/GameChapter.h"
+#include "meta/account/AccountRecord.h"
 #include "meta/catalogue/MetaData.h"
+#include "meta/items/WeaponData.h"
 #include "meta/menu/thumbnails/UICurrency.h"
 #include "meta/menu/thumbnails/UIGear.h"
 #include "meta/menu/thumbnails/UIResource.h"
@@ -13,6 +15,38 @@
 namespace meta {
 
 using namespace engine;
+
+namespace {
+
+/// The player has no dash damage and no health but those of its gear. A weapon checks its own share.
+void CheckShare(Reader& reader, const GearData& gear) {
+    if ((gear.Type() == GearType::Weapon) != (dynamic_cast<const WeaponData*>(&gear) != nullptr)) {
+        reader.Error(gear.Id() + ": a WeaponData, and nothing else, has the _type Weapon");
+    }
+    for (int rarity = 0; rarity < RarityCount; ++rarity) {
+        const MetaStatsModifiers& stats = gear.UnlockedStats(static_cast<Rarity>(rarity)).BaseStats;
+        if (gear.Type() == GearType::Horn && stats.ChargePowerAdd <= 0)
+            return reader.Error("give every rarity of " + gear.Id() + " a ChargePowerAdd");
+        if (gear.Type() == GearType::Elytra && stats.MaxHPAdd <= 0)
+            return reader.Error("give every rarity of " + gear.Id() + " a MaxHPAdd");
+    }
+}
+
+void CheckCalendar(Reader& reader, const std::vector<DailyReward>& days) {
+    if (std::ssize(days) < DailyReward::LongestMonth) {
+        reader.Error(fmt::format("give _dailyRewards {} days, as many as a month can have", DailyReward::LongestMonth));
+    }
+    const auto fitsACard = [](const Reward& reward) {
+        return reward.GetSubRewardCount() == 1 && reward.EnergyCount == 0 && reward.ExpCount == 0;
+    };
+    for (int day = 0; day < std::ssize(days); ++day) {
+        if (std::ranges::all_of(days[day].Rewards, fitsACard)) continue;
+        reader.Error(
+            fmt::format("day {}: a card shows one of gold, gems, a material or a gear for each reward", day + 1));
+    }
+}
+
+}  // namespace
 
 void MetaData::GemCost::Describe(Type<GemCost>& type) {
     type.Field("Gems", &GemCost::Gems);
@@ -67,10 +101,14 @@ void MetaData::Validate(Reader& reader) const {
     std::set<std::string> ids;
     for (const Ref<GearData>& gear : _gearDatas) {
         if (!ids.insert(gear->Id()).second) reader.Error("two gears are " + gear->Id() + "; rename one");
+        CheckShare(reader, *gear);
         if (!FindMaterial(gear->Type()))
             reader.Error("no material upgrades " + gear->Id() + "; add one to _resourceDatas");
     }
-    for (const Ref<GearData>& gear : {_defaultWeaponData, _defaultHornData, _defaultWingsData}) {
+    for (const auto& [gear, slot] : {std::pair{_defaultWeaponData, GearType::Weapon},
+                                     {_defaultHornData, GearType::Horn},
+                                     {_defaultWingsData, GearType::Elytra}}) {
+        if (gear->Type() != slot) reader.Error(fmt::format("the default {} cannot be {}", EnumName(slot), gear->Id()));
         if (!ids.contains(gear->Id()))
             reader.Error("a new account would lose " + gear->Id() + "; add it to _gearDatas");
     }
@@ -80,6 +118,10 @@ void MetaData::Validate(Reader& reader) const {
             reader.Error(talent->Id() + " comes up more often than its passive has levels; add levels");
         }
     }
+    if (std::ssize(_talentDatasUpgradeOrder) > AccountRecord::MaxLevel) {
+        reader.Error("each talent upgrade needs an account level; shorten _talentDatasUpgradeOrder");
+    }
+    CheckCalendar(reader, _dailyRewards);
     if (!std::ranges::equal(_metaChapters, _gameChapters,
                             [](auto card, auto chapter) { return &card->Chapter() == chapter.Get(); })) {
         reader.Error("give every chapter a card at the same place in _metaChapters");

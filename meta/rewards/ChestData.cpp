@@ -17,4 +17,11 @@ void ChestData::Describe(engine::Type<ChestData>& type) {
     type.Field("_costs", &ChestData::_costs).Required();
 }
 
+void ChestData::Validate(engine::Reader& reader) const {
+    const auto canBePaid = [](const Cost& cost) {
+        return cost.CurrencyId == "Gold" || cost.CurrencyId == "Gem" || cost.CurrencyId == "Ad";
+    };
+    if (!std::ranges::all_of(_costs, canBePaid)) reader.Error("a chest opens only for Gold, Gem or Ad");
+}
+
 }  // namespace meta

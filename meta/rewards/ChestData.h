@@ -16,6 +16,7 @@ struct Cost {
 class ChestData : public engine::Asset, public IData {
 public:
     static void Describe(engine::Type<ChestData>& type);
+    void Validate(engine::Reader& reader) const override;
 
     std::string Id() const override { return Name(); }
     engine::Sprite* Icon() const { return _icon; }

@@ -15,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int LongestMonth = 31;
 constexpr double SecondsPerDay = 24 * 60 * 60;
 /// The popup lingers over the last day of the first week.
 constexpr int SeventhDay = 6;
@@ -33,8 +32,8 @@ void MetaDailyRewardsPopup::Describe(Type<MetaDailyRewardsPopup>& type) {
 
 void MetaDailyRewardsPopup::Validate(Reader& reader) const {
     UIBlurPopup::Validate(reader);
-    if (std::ssize(GetComponentsInChildren<UIDailyReward>(Search::All)) < LongestMonth) {
-        reader.Error(fmt::format("give it {} cards, one for each day of a month", LongestMonth));
+    if (std::ssize(GetComponentsInChildren<UIDailyReward>(Search::All)) < DailyReward::LongestMonth) {
+        reader.Error(fmt::format("give it {} cards, one for each day of a month", DailyReward::LongestMonth));
     }
 }
 
@@ -52,7 +51,8 @@ void MetaDailyRewardsPopup::OnShowing() {
 
 void MetaDailyRewardsPopup::OnFrame() {
     if (!_isInitialized) return;
-    if (_dailyResetTime != _playerAccount->DailyResetTime() || _monthlyResetTime != _playerAccount->MonthlyResetTime()) {
+    if (_dailyResetTime != _playerAccount->DailyResetTime() ||
+        _monthlyResetTime != _playerAccount->MonthlyResetTime()) {
         Refresh();
     }
 }
