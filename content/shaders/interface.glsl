@@ -18,7 +18,11 @@ void main() {
 uniform sampler2D _MainTex;
 
 void main() {
+#ifdef PLAIN
+    const vec4 texel = vec4(1.0);
+#else
     vec4 texel = texture(_MainTex, v_UV);
+#endif
     float pixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 0.004);
     float letter = clamp((texel.a - v_Extra.x) / pixel + 0.5, 0.0, 1.0) * step(0.01, texel.a);
     vec3 color = mix(texel.rgb, vec3(1.0), v_Extra.y) * v_Color.rgb;

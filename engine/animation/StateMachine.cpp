@@ -242,8 +242,10 @@ void StateMachine::Bind() {
     }
     _offsets.resize(_pose->ChannelCount());
     for (Layer& layer : _layers) layer.Offsets = layer.FadingFrom = _offsets;
-    for (Renderer* renderer : _animator.GetComponentsInChildren<Renderer>(Search::All))
+    for (Renderer* renderer : _animator.GetComponentsInChildren<Renderer>(Search::All)) {
+        Renderer::WatchVisibility(renderer->GetNode());
         _renderers.emplace_back(renderer);
+    }
 }
 
 bool StateMachine::IsCulled() const {

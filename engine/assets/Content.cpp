@@ -86,6 +86,15 @@ Document* Document::Find(std::string_view id) {
     return nullptr;
 }
 
+std::vector<Asset*> Document::LoadedAssets() {
+    std::vector<Asset*> assets;
+    for (const auto& [id, document] : library.Documents) {
+        if (document.IsAbstract()) continue;
+        for (const std::unique_ptr<Asset>& asset : document.Assets) assets.push_back(asset.get());
+    }
+    return assets;
+}
+
 std::string Document::Name() const {
     return Text.Get("name").IsString() ? Text.Get("name").AsString() : Id.substr(Id.rfind('/') + 1);
 }

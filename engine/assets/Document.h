@@ -14,6 +14,8 @@ class Component;
 struct Document {
     /// Reads the file and merges its bases in, once. Null when no source has it.
     static Document* Find(std::string_view id);
+    /// The assets of all files that are loaded now, except abstract ones.
+    static std::vector<Asset*> LoadedAssets();
 
     std::string File() const { return "content/" + Id + ".json"; }
     /// The "name" member, or else the last step of the id.

@@ -1,23 +1,15 @@
 #include "engine/canvas/CanvasDrawing.h"
 
-#include "engine/assets/Content.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/graphics/CanvasPainter.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/GraphicShadow.h"
-#include "engine/canvas/graphics/CanvasPainter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Material.h"
 
 namespace engine {
 
 namespace {
-
-const Material* InterfaceMaterial() {
-    static Ref<Material> material;
-    if (!material) material = Content::Find<Material>("materials/interface");
-    return material;
-}
 
 /// No camera stands for the overlay.
 bool IsSeenBy(const Canvas& root, const Camera* camera) {
@@ -35,12 +27,12 @@ void Paint(const Graphic& graphic, const CanvasStack::Inherited& state, CanvasPa
         const auto* shadow = As<GraphicShadow>(component);
         if (!shadow || !shadow->IsEnabled()) continue;
         for (const Vec2& direction : shadow->Directions()) {
-            painter.Begin(graphic.GetNode(), state, InterfaceMaterial());
+            painter.Begin(graphic.GetNode(), state, nullptr);
             painter.MakeSilhouette(shadow->Color(), shadow->Distance() * direction);
             graphic.Paint(painter, rect);
         }
     }
-    painter.Begin(graphic.GetNode(), state, graphic.Material() ? graphic.Material() : InterfaceMaterial());
+    painter.Begin(graphic.GetNode(), state, graphic.Material());
     graphic.Paint(painter, rect);
 }
 

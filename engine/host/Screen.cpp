@@ -16,7 +16,7 @@ int chosenWidth = 0;
 }  // namespace
 
 int Screen::Width() {
-    return chosenWidth > 0 ? chosenWidth : deviceWidth;
+    return chosenWidth <= 0 || (StaysWithinDevice && chosenWidth > deviceWidth) ? deviceWidth : chosenWidth;
 }
 
 int Screen::Height() {

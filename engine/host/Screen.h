@@ -25,6 +25,8 @@ public:
 
     /// For the host. The insets are fractions of the height.
     static void SetDevice(int width, int height, float topInset = 0, float bottomInset = 0);
+    /// For the host: whatever is chosen, the picture gets no more pixels than the device shows.
+    static inline bool StaysWithinDevice = false;
 };
 
 }  // namespace engine

@@ -46,6 +46,8 @@ Window::Window(const std::string& title, int width, int height) {
     const Vec2 size = DrawableSize();
     const Vec2 phone = Letterbox({1, Clamp(size.y / size.x, WidestShape, TallestShape)}, size).Size();
     Screen::SetDevice(RoundToInt(phone.x), RoundToInt(phone.y));
+    // SD can be larger than a small window, and would then halve the pace of the machines that it is meant to help.
+    Screen::StaysWithinDevice = _window->GetDevice().IsSoftware();
 }
 
 Window::~Window() = default;

@@ -70,6 +70,10 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     return WorldToViewportPoint(world) * Vec3(PixelSize(), 1);
 }
 
+float Camera::PixelsPerUnitAt(Vec3 world) const {
+    return PixelSize().y / (2 * HalfView(*this, Dot(world - GetNode().Position(), GetNode().Forward())).y);
+}
+
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     const Vec3 seen((Vec2(viewport) * 2.f - 1.f) * HalfView(*this, viewport.z), viewport.z);
     return GetNode().Position() + GetNode().Rotation() * seen;

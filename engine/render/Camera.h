@@ -43,6 +43,8 @@ public:
 
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
+    /// How large things at that place are drawn.
+    float PixelsPerUnitAt(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     /// Starts on the near plane.

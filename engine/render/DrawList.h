@@ -80,6 +80,8 @@ public:
         Bounds Box;
     };
     void Begin(const Camera* camera);
+    /// What is added is seen from the sun, not from the camera.
+    bool IsForShadows = false;
     std::span<const Item> Items() const { return _items; }
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const int> Indices() const { return _indices; }

@@ -25,9 +25,10 @@ void Graphics::Blit(const Texture& source, RenderTexture& destination, const Mat
 
 void Graphics::RunFrame() {
     RenderScene& scene = RenderScene::Get();
-    scene.Cull();
+    const bool draws = HasDevice() && DrawsEveryFrame;
+    scene.Cull(draws ? RenderScene::Scope::All : RenderScene::Scope::Watched);
     // The notices come last, so that nothing can change between culling and drawing.
-    if (HasDevice() && DrawsEveryFrame) Device::Current()->DrawFrame();
+    if (draws) Device::Current()->DrawFrame();
     scene.SendVisibilityNotices();
 }
 

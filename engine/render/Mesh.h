@@ -53,8 +53,8 @@ public:
     /// For bones 1 and up: from the mesh's space into the bone's at rest.
     virtual std::span<const Mat4> BindPoses() const { return {}; }
 
-    /// The same shape and bones, with more triangles if it has them: for when it is seen from near.
-    virtual const Mesh& CloseUp() const { return *this; }
+    /// The same shape and bones, with as many triangles as suit a view of so many pixels to a unit, if it has a choice.
+    virtual const Mesh& SeenAt(float /*pixelsPerUnit*/) const { return *this; }
 
     /// Grows with every `Edit`.
     int Revision() const { return _revision; }

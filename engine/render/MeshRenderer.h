@@ -28,6 +28,9 @@ private:
     struct Merged {
         std::shared_ptr<Mesh> Whole;
         int FirstIndex = 0, IndexCount = 0;
+        /// The triangles that can face a camera that looks about this way come first.
+        Vec3 Sight;
+        int FacingIndexCount = 0;
         Ref<Mesh> Source;
         int Revision = 0;
         Mat4 World;

@@ -35,7 +35,7 @@ void RenderScene::Remove(Renderer& renderer) {
     if (renderer._sceneIndex >= 0) _renderers[std::exchange(renderer._sceneIndex, -1)] = nullptr;
 }
 
-void RenderScene::Cull() {
+void RenderScene::Cull(Scope scope) {
     _ordered = Cameras;
     std::ranges::sort(_ordered, {}, [](const Camera* camera) {
         return std::tuple(!camera->TargetTexture, camera->Depth, camera->GetInstanceID());
@@ -53,6 +53,7 @@ void RenderScene::Cull() {
     int index = 0;
     for (Renderer* renderer : _renderers) {
         renderer->_sceneIndex = index++;
+        if (scope == Scope::Watched && !renderer->_watched) continue;
         const Bounds bounds = _views.empty() ? Bounds() : renderer->GetBounds();
         bool visible = false;
         for (std::size_t i = 0; i < _views.size(); ++i) {
@@ -60,7 +61,7 @@ void RenderScene::Cull() {
             _views[i].Seen.push_back(renderer);
             visible = true;
         }
-        if (visible != renderer->_visible) _changes.emplace_back(renderer, visible);
+        if (renderer->_watched && visible != renderer->_visible) _changes.emplace_back(renderer, visible);
     }
 }
 

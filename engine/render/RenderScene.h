@@ -37,8 +37,10 @@ public:
     /// Holds nulls where renderers have left since the last `Cull`.
     const std::vector<Renderer*>& Renderers() const { return _renderers; }
 
+    /// With nothing to draw, only the renderers whose visibility is watched need be looked at.
+    enum class Scope { Watched, All };
     /// Works out `Views`, in the order in which the cameras draw.
-    void Cull();
+    void Cull(Scope scope = Scope::All);
     const std::vector<View>& Views() const { return _views; }
     /// Tells the renderers for which the last `Cull` changed something. Their nodes may then do anything.
     void SendVisibilityNotices();

@@ -59,6 +59,12 @@ Material* Renderer::OwnMaterial(int index) {
     return slot.Instance.get();
 }
 
+void Renderer::WatchVisibility(const Node& node) {
+    for (Component* component : node.Components()) {
+        if (Renderer* renderer = As<Renderer>(component)) renderer->_watched = true;
+    }
+}
+
 void Renderer::OnEnable() {
     RenderScene::Get().Add(*this);
 }

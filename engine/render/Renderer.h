@@ -21,8 +21,8 @@ void ReadValue(MaterialSlots& field, const Value& value, Reader& reader);
 
 /// Something that cameras draw. Fields: "material", "properties", "sortingOrder", "castShadows", "receiveShadows".
 ///
-/// Every component on its node gets `OnVisibilityChanged` when it comes into the view of a camera, and when it leaves
-/// them all, is disabled or goes away. That also works with no display.
+/// Once it is watched, every component on its node gets `OnVisibilityChanged` when it comes into the view of a camera,
+/// and when it leaves them all, is disabled or goes away. That also works with no display.
 /// A subclass that overrides `OnEnable` or `OnDisable` calls this class's.
 class Renderer : public Component {
 public:
@@ -42,6 +42,8 @@ public:
     const PropertyBlock& Properties() const { return _properties; }
     void SetProperties(const PropertyBlock& properties) { _properties = properties; }
 
+    /// Asks the node's renderers for the notices, and to keep `IsVisible` true to the view, from now on.
+    static void WatchVisibility(const Node& node);
     /// As of the last frame.
     bool IsVisible() const { return _visible; }
     /// In the world.
@@ -67,7 +69,7 @@ private:
     MaterialSlots _materials;
     PropertyBlock _properties;
     int _sceneIndex = -1;
-    bool _visible = false;
+    bool _watched = false, _visible = false;
 };
 
 /// The box around a box that the matrix has moved.

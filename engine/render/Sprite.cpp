@@ -7,6 +7,11 @@ namespace {
 
 constexpr int LargestSide = 2048;
 
+bool LookAlike(Color a, Color b) {
+    constexpr float Tolerance = 1.5f / 255;
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) < Tolerance;
+}
+
 /// The attributes of an SVG's outermost element.
 class SvgRoot {
 public:
@@ -83,6 +88,21 @@ Vec2 Sprite::Pivot() const {
 
 float Sprite::PixelsPerUnit() const {
     return Measured()._pixelsPerUnit;
+}
+
+const std::optional<std::pair<Color, Color>>& Sprite::PlainMiddle() const {
+    if (std::exchange(_hasLookedAtMiddle, true) || !_texture.IsEmpty() || Border() == Vec4()) return _plainMiddle;
+    const Vec2 size(Width(), Height()), detail = size / Size();
+    const glm::ivec2 low(Vec2(_border.x, _border.y) * detail),
+        high(glm::ceil(size - Vec2(_border.z, _border.w) * detail));
+    const Color bottom = GetPixel(low.x, low.y), top = GetPixel(low.x, high.y - 1);
+    for (int y = low.y; y < high.y; ++y) {
+        const Color blend = Lerp(bottom, top, InverseLerp(low.y, high.y - 1, y));
+        for (int x = low.x; x < high.x; ++x) {
+            if (!LookAlike(GetPixel(x, y), blend)) return _plainMiddle;
+        }
+    }
+    return _plainMiddle = {bottom, top};
 }
 
 void Sprite::Validate(Reader& reader) const {

@@ -32,6 +32,9 @@ public:
     Vec2 Pivot() const;
     float PixelsPerUnit() const;
 
+    /// The colours at the bottom and the top of the part between the borders, if it holds nothing but their blend.
+    const std::optional<std::pair<Color, Color>>& PlainMiddle() const;
+
     void Validate(Reader& reader) const override;
 
 private:
@@ -45,6 +48,8 @@ private:
     Vec2 _pivot{0.5f};
     float _pixelsPerUnit = DefaultPixelsPerUnit;
     bool _measured = false;
+    mutable std::optional<std::pair<Color, Color>> _plainMiddle;
+    mutable bool _hasLookedAtMiddle = false;
 };
 
 }  // namespace engine

@@ -60,7 +60,11 @@ void Lifecycle::Refresh(std::span<Node* const> roots) {
 
     const std::span changed = std::span(state.Changed).subspan(first);
     const auto order = [](const Component* component) { return component->GetType().Order; };
-    if (!std::ranges::is_sorted(changed, {}, order)) std::ranges::stable_sort(changed, {}, order);
+    // A stable sort by insertion: few are out of place, and the library's would allocate.
+    for (auto next = changed.begin(); next != changed.end(); ++next) {
+        if (next == changed.begin() || order(next[-1]) <= order(*next)) continue;
+        std::rotate(std::ranges::upper_bound(changed.begin(), next, order(*next), {}, order), next, next + 1);
+    }
 
     while (state.DeactivatedNodes.size() > firstNode) {
         Node& node = *state.DeactivatedNodes.back();

@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/core/Random.h"
 #include "engine/host/Settings.h"
+#include "engine/render/WarmUp.h"
 #include "engine/scene/Scenes.h"
 #include "game/run/Bundles.h"
 #include "game/run/GameSettings.h"
@@ -59,6 +60,8 @@ void StartUp::SetIsFirstInitialized(bool isInitialized) {
 
 Routine StartUp::Run() {
     if (Bundles::UsesBundles()) Bundles::Instance();
+    // Or the benchmark would count the compiling of its blur.
+    WarmUp::Request();
     co_await Seconds(SettleTime);
     co_await Benchmark();
     while (Bundles::UsesBundles() && !Bundles::Instance().IsInitialized()) co_await NextFrame();
@@ -73,6 +76,7 @@ Routine StartUp::Run() {
         while (!Meta::HasInstance() || !Meta::Instance().IsInitialized()) co_await NextFrame();
     }
 
+    WarmUp::Request();
     co_await Seconds(FadeDelay);
     CanvasGroup& group = *_canvasGroup;
     co_await Tween::FromTo(group, [&group](float alpha) { group.SetAlpha(alpha); }, group.Alpha(), 0.f, FadeTime);

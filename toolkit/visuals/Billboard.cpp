@@ -21,7 +21,8 @@ void Billboard::OnAfterFrame() {
     }
     Vec3 forward = _mode == ModeType::Static ? _initialForward : _camera->Forward();
     if (_mode == ModeType::Vertical) forward.y = 0;
-    GetNode().SetForward(forward);
+    if (std::exchange(_forward, forward) != forward) _rotation = LookRotation(forward, Up, GetNode().Rotation());
+    GetNode().SetRotation(_rotation);
     if (isFirstLook && _isStatic) Destroy();
 }
 

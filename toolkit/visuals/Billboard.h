@@ -21,6 +21,9 @@ private:
 
     engine::Ref<engine::Node> _camera;
     engine::Vec3 _initialForward;
+    /// The last direction that was asked for, and the rotation that it gave.
+    std::optional<engine::Vec3> _forward;
+    engine::Quat _rotation;
 };
 
 }  // namespace toolkit

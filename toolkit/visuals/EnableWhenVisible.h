@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/Renderer.h"
 
 namespace toolkit {
 
@@ -12,6 +12,7 @@ public:
     }
 
 private:
+    void OnCreate() override { engine::Renderer::WatchVisibility(GetNode()); }
     void OnVisibilityChanged(bool visible) override {
         if (_targetScript) _targetScript->SetEnabled(visible);
     }

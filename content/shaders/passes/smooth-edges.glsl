@@ -4,11 +4,10 @@
 
 #ifdef FRAGMENT
 void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy);
-    ivec2 low = max(at - 1, 0), high = min(at + 1, ivec2(u_TargetSize) - 1);
-    vec4 middle = texelFetch(_MainTex, at, 0);
-    vec4 sides = texelFetch(_MainTex, ivec2(low.x, at.y), 0) + texelFetch(_MainTex, ivec2(high.x, at.y), 0);
-    vec4 ends = texelFetch(_MainTex, ivec2(at.x, low.y), 0) + texelFetch(_MainTex, ivec2(at.x, high.y), 0);
+    vec2 across = vec2(u_TexelSize.x, 0.0), along = vec2(0.0, u_TexelSize.y);
+    vec4 middle = texture(_MainTex, v_UV);
+    vec4 sides = texture(_MainTex, v_UV - across) + texture(_MainTex, v_UV + across);
+    vec4 ends = texture(_MainTex, v_UV - along) + texture(_MainTex, v_UV + along);
     // A pixel on a stair's corner differs from its neighbours both ways; one on a straight edge only one way.
     float acrossX = dot(abs(sides.rgb - 2.0 * middle.rgb), vec3(1.0));
     float acrossY = dot(abs(ends.rgb - 2.0 * middle.rgb), vec3(1.0));

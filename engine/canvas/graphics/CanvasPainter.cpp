@@ -1,5 +1,7 @@
 #include "engine/canvas/graphics/CanvasPainter.h"
 
+#include "engine/assets/Content.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -7,9 +9,20 @@ namespace engine {
 
 namespace {
 
+/// In the canvas's units. Reading a texture is most of a pixel's cost, but leaving it out takes a draw of its own.
+constexpr float LeastPlainArea = 250 * 250;
+
+const Material* InterfaceMaterial(bool isPlain) {
+    static Ref<Material> textured, plain;
+    Ref<Material>& material = isPlain ? plain : textured;
+    if (!material) material = Content::Find<Material>(isPlain ? "materials/interface-plain" : "materials/interface");
+    return material;
+}
+
 std::array<CanvasPainter::Corner, 4> CornersOf(const Rect& rect, const Rect& uvs) {
     const Vec2 low = rect.Min(), high = rect.Max(), uvLow = uvs.Min(), uvHigh = uvs.Max();
-    return {{{low, uvLow}, {{low.x, high.y}, {uvLow.x, uvHigh.y}}, {high, uvHigh}, {{high.x, low.y}, {uvHigh.x, uvLow.y}}}};
+    return {
+        {{low, uvLow}, {{low.x, high.y}, {uvLow.x, uvHigh.y}}, {high, uvHigh}, {{high.x, low.y}, {uvHigh.x, uvLow.y}}}};
 }
 
 /// Keeps the part of a convex shape that lies on the inner side of the plane.
@@ -25,7 +38,8 @@ void Cut(std::vector<Vertex>& shape, Vec4 plane) {
         if (fromDepth >= 0) kept.push_back(from);
         if ((fromDepth >= 0) == (toDepth >= 0)) continue;
         const float t = fromDepth / (fromDepth - toDepth);
-        kept.push_back({Lerp(from.Position, to.Position, t), Lerp(from.UV, to.UV, t), from.Tint, from.Extra});
+        const Color32 tint = Lerp(from.Tint.ToColor(), to.Tint.ToColor(), t);
+        kept.push_back({Lerp(from.Position, to.Position, t), Lerp(from.UV, to.UV, t), tint, from.Extra});
     }
     shape.swap(kept);
 }
@@ -48,6 +62,16 @@ void CanvasPainter::Quad(const Rect& rect, const Texture* texture, const Rect& u
     if (rect.width > 0 && rect.height > 0) Emit(CornersOf(rect, uvs), texture, color, 0);
 }
 
+bool CanvasPainter::PrefersPlain(const Rect& rect) const {
+    return !_material && rect.width * rect.height >= LeastPlainArea;
+}
+
+void CanvasPainter::Blend(const Rect& rect, Color bottom, Color top, Color color) {
+    std::array<Corner, 4> corners = CornersOf(rect, {});
+    for (Corner& corner : corners) corner.Shade = corner.Position.y == rect.y ? bottom : top;
+    Emit(corners, nullptr, color, 0);
+}
+
 void CanvasPainter::Polygon(std::span<const Corner> corners, const Texture* texture, Color color) {
     Emit(corners, texture, color, 0);
 }
@@ -58,19 +82,23 @@ void CanvasPainter::Glyph(const Rect& rect, const Texture& atlas, const Rect& uv
 
 void CanvasPainter::Emit(std::span<const Corner> corners, const Texture* texture, Color color, float edge) {
     if (_silhouette) color = _silhouette->WithAlpha(_silhouette->a * color.a);
-    const Color32 tint = color.WithAlpha(color.a * _state->Alpha);
+    color.a *= _state->Alpha;
     // Letters keep their colour on a grey control: a price in red says why it is grey. See shaders/interface.
     const Vec4 extra(edge, _silhouette ? 1 : 0, _state->IsGrey && edge == 0 ? 1 : 0, 0);
 
     static std::vector<Vertex> shape;
     shape.clear();
-    for (const Corner& corner : corners) shape.push_back({Vec3(_toWorld * Vec4(corner.Position, 0, 1)), corner.UV, tint, extra});
+    for (const Corner& corner : corners) {
+        const Color32 tint = _silhouette ? color.WithAlpha(color.a * corner.Shade.a) : color * corner.Shade;
+        shape.push_back({Vec3(_toWorld * Vec4(corner.Position, 0, 1)), corner.UV, tint, extra});
+    }
     for (int clip = _state->Clip; clip != CanvasStack::None; clip = _stack.Clips[clip].Outer) {
         for (const Vec4& plane : _stack.Clips[clip].Planes) Cut(shape, plane);
     }
 
     // A fan of quads; the last may have two corners in one place.
-    const DrawStyle style{.Surface = _material, .Picture = texture ? texture : &Texture::White()};
+    const DrawStyle style{.Surface = _material ? _material : InterfaceMaterial(!texture),
+                          .Picture = texture ? texture : &Texture::White()};
     for (std::size_t i = 1; i + 1 < shape.size(); i += 2) {
         const std::span<Vertex> quad = _list.AddQuads(style, 1);
         quad[0] = shape[0];

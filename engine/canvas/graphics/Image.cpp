@@ -53,7 +53,8 @@ Rect FitInside(const Rect& rect, Vec2 shape) {
 }
 
 /// One triangle for each eighth of a turn, from the centre to the rectangle's edge.
-void PaintSweep(CanvasPainter& painter, const Rect& rect, const Texture* texture, const Rect& uvs, Color color, float degrees) {
+void PaintSweep(CanvasPainter& painter, const Rect& rect, const Texture* texture, const Rect& uvs, Color color,
+                float degrees) {
     constexpr float Eighth = 45;
     const auto edge = [&](float angle) -> CanvasPainter::Corner {
         const Vec2 direction(std::sin(angle * DegToRad), std::cos(angle * DegToRad));
@@ -109,8 +110,15 @@ void Image::Paint(CanvasPainter& painter, const Rect& rect) const {
     }
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
-            painter.Quad(Rect::FromMinMax({x.Position[column], y.Position[row]}, {x.Position[column + 1], y.Position[row + 1]}),
-                         texture, Rect::FromMinMax({x.UV[column], y.UV[row]}, {x.UV[column + 1], y.UV[row + 1]}), Color());
+            const Rect slice =
+                Rect::FromMinMax({x.Position[column], y.Position[row]}, {x.Position[column + 1], y.Position[row + 1]});
+            const bool isWholeMiddle = _sprite && row == 1 && column == 1 && _fill == ImageFill::None;
+            if (isWholeMiddle && painter.PrefersPlain(slice) && _sprite->PlainMiddle()) {
+                painter.Blend(slice, _sprite->PlainMiddle()->first, _sprite->PlainMiddle()->second, Color());
+            } else {
+                painter.Quad(slice, texture,
+                             Rect::FromMinMax({x.UV[column], y.UV[row]}, {x.UV[column + 1], y.UV[row + 1]}), Color());
+            }
         }
     }
 }

@@ -10,7 +10,7 @@ namespace {
 const PropertyId DstBlendId("_DstBlend"), SeeThroughId("_SeeThroughColor");
 
 /// More see-through draws than this make a view crowded.
-constexpr std::size_t MostExactBatches = 56;
+constexpr std::size_t MostExactBatches = 28;
 
 using Item = DrawList::Item;
 
@@ -24,7 +24,7 @@ bool HaveOneStyle(const DrawStyle& a, const DrawStyle& b) {
 }
 
 bool CanShareDraw(const Item& a, const Item& b) {
-    return a.Shape == b.Shape && a.MatrixCount <= 1 && b.MatrixCount <= 1 && IsWholeMesh(a) == IsWholeMesh(b) &&
+    return a.Shape == b.Shape && a.MatrixCount == b.MatrixCount && IsWholeMesh(a) == IsWholeMesh(b) &&
            a.Options.CastsShadows == b.Options.CastsShadows && a.Options.ReceivesShadows == b.Options.ReceivesShadows &&
            HaveOneStyle(a.Style, b.Style);
 }
@@ -119,7 +119,7 @@ int Batcher::Join(const Entry& entry, int earliest) {
         Batch& batch = _batches[i];
         if (!CanShareDraw(*batch.Item, item) || batch.Mirrored != entry.Mirrored) continue;
         if (IsWholeMesh(item)) {
-            if (batch.Copies == MaxMatrices) continue;
+            if ((batch.Copies + 1) * item.MatrixCount > MaxMatrices) continue;
             ++batch.Copies;
         }
         batch.Box.Encapsulate(item.Box.Min);

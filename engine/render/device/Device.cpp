@@ -28,6 +28,10 @@ bool IsSoftwareRasteriser() {
     return name.find("llvmpipe") != name.npos || name.find("soft") != name.npos;
 }
 
+bool FillsPicture(const RenderScene::View& view) {
+    return !view.Eye->TargetTexture && view.Eye->Clear == Camera::ClearType::Color;
+}
+
 void RaiseGuarded(const Event<DrawList&>& event, DrawList& list) {
     try {
         event.Raise(list);
@@ -50,10 +54,13 @@ void Device::DrawFrame() {
     _painter.Count = {};
     EnsureSize(_picture, Screen::Width(), Screen::Height());
     _picture.Gpu().Depth();
-    _painter.SetTarget(_picture);
-    _painter.Clear(Color::Black, true, true);
+    const std::vector<RenderScene::View>& views = RenderScene::Get().Views();
+    if (std::ranges::none_of(views, FillsPicture)) {
+        _painter.SetTarget(_picture);
+        _painter.Clear(Color::Black, false, false);
+    }
 
-    for (const RenderScene::View& view : RenderScene::Get().Views()) {
+    for (const RenderScene::View& view : views) {
         DrawView(view, view.Eye->TargetTexture ? *view.Eye->TargetTexture : _picture);
     }
     DrawInPixels(Graphics::Overlay(), _picture);
@@ -61,10 +68,13 @@ void Device::DrawFrame() {
 
 void Device::Present(int windowWidth, int windowHeight, const Rect& area) {
     _painter.SetTarget(0, windowWidth, windowHeight);
-    _painter.Clear(Color::Black, false, false);
+    if (area.Size() != Vec2(windowWidth, windowHeight)) _painter.Clear(Color::Black, false, false);
+    // Pixel for pixel, filtering would only cost time.
+    _picture.Filter = area.Size() == Screen::Size() ? TextureFilter::Point : TextureFilter::Smooth;
     _painter.Fill(
         {.Surface = &_painter.PassMaterial("copy"), .Picture = &_picture},
         Rect::FromMinMax(area.Min() / Vec2(windowWidth, windowHeight), area.Max() / Vec2(windowWidth, windowHeight)));
+    _picture.Filter = TextureFilter::Smooth;
 }
 
 void Device::DrawView(const RenderScene::View& view, RenderTexture& target) {
@@ -105,7 +115,8 @@ void Device::DrawWorld(const RenderScene::View& view, const RenderTexture& targe
 
     Painter::Pass pass;
     if (sun && sun->Shadows && Quality::Shadows && !camera.TargetTexture && !_batcher.Opaque().empty()) {
-        if (!_shadowMap) _shadowMap.emplace();
+        const int resolution = ShadowMap::ResolutionFor(target.Width());
+        if (!_shadowMap || _shadowMap->Resolution() != resolution) _shadowMap.emplace(resolution);
         frame.ShadowMatrix = _shadowMap->Draw(_painter, camera, *sun, frame);
         pass.Features.Shadows = true;
     }

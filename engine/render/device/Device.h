@@ -23,6 +23,7 @@ public:
     void Present(int windowWidth, int windowHeight, const Rect& area);
 
     Painter& GetPainter() { return _painter; }
+    bool IsSoftware() const { return _isSoftware; }
 
 private:
     /// Declared first so that it goes last, when the members below have freed what they hold.

@@ -127,6 +127,7 @@ void Painter::Draw(const Batch& batch, const Pass& pass) {
     const bool wholeMesh = batch.IndexCount < 0;
     vertices.Bind(wholeMesh ? vertices : _stream);
     if (item.Shape) {
+        glUniform1i(program.MatricesPerCopyLocation, item.MatrixCount);
         glUniform4fv(program.MatricesLocation, std::min(batch.MatrixCount, MaxMatrices) * 3, &_rows[batch.FirstRow].x);
     }
     const int count = wholeMesh ? static_cast<int>(item.Shape->Triangles().size()) : batch.IndexCount;

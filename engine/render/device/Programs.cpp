@@ -36,8 +36,9 @@ layout(location = 4) in vec4 a_Extra;
 #ifdef MESH
 layout(location = 1) in vec3 a_Normal;
 uniform vec4 u_Matrices[MAX_MATRICES * 3];
+uniform int u_MatricesPerCopy;
 mat3x4 ObjectRows() {
-    int first = (gl_InstanceID + int(a_Extra.w * 255.0 + 0.5)) * 3;
+    int first = (gl_InstanceID * u_MatricesPerCopy + int(a_Extra.w * 255.0 + 0.5)) * 3;
     return mat3x4(u_Matrices[first], u_Matrices[first + 1], u_Matrices[first + 2]);
 }
 vec3 WorldPosition() { return vec4(a_Position, 1.0) * ObjectRows(); }
@@ -126,6 +127,7 @@ void Program::FindUniforms() {
         if (name[0] == '_') Properties.push_back({name, glGetUniformLocation(Name, name), type});
     }
     MatricesLocation = glGetUniformLocation(Name, "u_Matrices");
+    MatricesPerCopyLocation = glGetUniformLocation(Name, "u_MatricesPerCopy");
     TexelSizeLocation = glGetUniformLocation(Name, "u_TexelSize");
     ReadsBackdrop = glGetUniformLocation(Name, "u_Backdrop") >= 0;
     glUniform1i(glGetUniformLocation(Name, "u_ShadowMap"), ShadowUnit);

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// The matrices of one draw: the bones of one mesh, or the places of so many copies.
+/// The matrices of one draw: the place and the bones of each copy of its mesh.
 inline constexpr int MaxMatrices = 64;
 inline constexpr int MaxLamps = 4;
 
@@ -50,7 +50,7 @@ struct Program : GpuResource {
     const ProgramFeatures Features;
     unsigned Name = 0;
     std::vector<Uniform> Properties;
-    int MatricesLocation = -1, TexelSizeLocation = -1;
+    int MatricesLocation = -1, MatricesPerCopyLocation = -1, TexelSizeLocation = -1;
     bool ReadsBackdrop = false;
 
 private:

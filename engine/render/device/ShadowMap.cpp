@@ -12,13 +12,13 @@
 namespace engine {
 namespace {
 
-constexpr int Resolution = 2048;
+constexpr int LeastResolution = 1024, MostResolution = 2048;
 /// The heights between which things receive shadows, and how far toward the sun casters are looked for.
 constexpr float LowestReceiver = -1, HighestReceiver = 3, CasterReach = 40;
 constexpr float FurthestSight = 150;
 
 /// What the sun must cover, in the sun's own space. It moves in whole pixels, or edges would crawl as the camera pans.
-Bounds CoveredBox(const Camera& camera, const Quat& intoSun) {
+Bounds CoveredBox(const Camera& camera, const Quat& intoSun, int resolution) {
     Bounds box{Vec3(Infinity), Vec3(-Infinity)};
     for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
         const Camera::SightLine line = camera.ScreenPointToRay(corner * camera.PixelSize());
@@ -27,18 +27,23 @@ Bounds CoveredBox(const Camera& camera, const Quat& intoSun) {
             box.Encapsulate(intoSun * (line.Origin + line.Direction * Clamp(distance, 0, FurthestSight)));
         }
     }
-    const Vec3 size = glm::ceil(box.Size() / 2.f + 0.25f) * 2.f, pixel = size / static_cast<float>(Resolution);
+    const Vec3 size = glm::ceil(box.Size() / 2.f + 0.25f) * 2.f, pixel = size / static_cast<float>(resolution);
     const Vec3 low = glm::floor(box.Min / pixel) * pixel;
     return {low - Forward * CasterReach, low + size};
 }
 
 }  // namespace
 
-ShadowMap::ShadowMap() {
+int ShadowMap::ResolutionFor(int pictureWidth) {
+    return std::clamp(pictureWidth * 2, LeastResolution, MostResolution);
+}
+
+ShadowMap::ShadowMap(int resolution) : _resolution(resolution) {
+    _list.IsForShadows = true;
     glGenTextures(1, &_texture);
     glActiveTexture(GL_TEXTURE0 + Program::ShadowUnit);
     glBindTexture(GL_TEXTURE_2D, _texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, Resolution, Resolution);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, _resolution, _resolution);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -56,7 +61,7 @@ ShadowMap::~ShadowMap() {
 
 Mat4 ShadowMap::Draw(Painter& painter, const Camera& camera, const Light& sun, FrameUniforms frame) {
     const Quat intoSun = Inverse(sun.GetNode().Rotation());
-    const Bounds box = CoveredBox(camera, intoSun);
+    const Bounds box = CoveredBox(camera, intoSun, _resolution);
     frame.ViewProjection =
         glm::orthoLH_NO(box.Min.x, box.Max.x, box.Min.y, box.Max.y, box.Min.z, box.Max.z) * glm::mat4_cast(intoSun);
 
@@ -70,7 +75,7 @@ Mat4 ShadowMap::Draw(Painter& painter, const Camera& camera, const Light& sun, F
     }
     _batcher.Build(_list, frame.ViewProjection);
 
-    painter.SetTarget(_framebuffer, Resolution, Resolution);
+    painter.SetTarget(_framebuffer, _resolution, _resolution);
     painter.Clear(std::nullopt, true, false);
     painter.SetFrame(frame);
     painter.Load(_list, _batcher);

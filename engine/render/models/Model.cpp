@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-constexpr float CloseUpDetail = 2.2f;
+/// Models are written for about 85 pixels to a unit: a room in a picture that is 1080 wide.
+constexpr float CloseUpPixels = 190, DistantPixels = 70;
+constexpr float CloseUpDetail = 2.2f, DistantDetail = 0.8f;
 
 }  // namespace
 
@@ -79,12 +81,15 @@ void Model::Validate(Reader& reader) const {
     if (!_material.IsNull()) reader.Read("material", &material, OperationsOf<Ref<Material>>, _material);
 }
 
-const Mesh& Model::CloseUp() const {
-    if (!_closeUp) {
-        _closeUp = std::make_unique<Mesh>();
-        Build(_closeUp->Edit(), CloseUpDetail);
+const Mesh& Model::SeenAt(float pixelsPerUnit) const {
+    const bool isNear = pixelsPerUnit > CloseUpPixels;
+    if (!isNear && !(pixelsPerUnit < DistantPixels)) return *this;
+    std::unique_ptr<Mesh>& version = isNear ? _closeUp : _distant;
+    if (!version) {
+        version = std::make_unique<Mesh>();
+        Build(version->Edit(), isNear ? CloseUpDetail : DistantDetail);
     }
-    return *_closeUp;
+    return *version;
 }
 
 void Model::Build(MeshData& data) const {

@@ -21,7 +21,7 @@ public:
 
     const std::vector<Bone>& Bones() const;
     std::span<const Mat4> BindPoses() const override;
-    const Mesh& CloseUp() const override;
+    const Mesh& SeenAt(float pixelsPerUnit) const override;
     void Validate(Reader& reader) const override;
 
 private:
@@ -35,7 +35,7 @@ private:
 
     mutable std::optional<std::vector<Bone>> _bones;
     mutable std::vector<Mat4> _bindPoses;
-    mutable std::unique_ptr<Mesh> _closeUp;
+    mutable std::unique_ptr<Mesh> _closeUp, _distant;
 };
 
 }  // namespace engine

@@ -58,6 +58,7 @@ void ProjectileFX::Validate(Reader& reader) const {
 }
 
 void ProjectileFX::OnCreate() {
+    Renderer::WatchVisibility(GetNode());
     _audioSource = GetComponent<AudioSource>();
     _spriteRenderers = AllBelow<SpriteRenderer>(*this);
     _colorOverTimes = AllBelow<toolkit::ColorOverTime>(*this);

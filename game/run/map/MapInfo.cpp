@@ -1,4 +1,5 @@
 #include "game/run/map/MapInfo.h"
+#include "engine/render/WarmUp.h"
 
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -73,6 +74,7 @@ void MapInfo::OnStart() {
     if (!Map::Instance().Load(*this)) GetNode().Destroy();
 
     MeshRenderer::CombineStatic(GetNode());
+    WarmUp::Request();
     const bool hasShadows = GameSettings::Instance().GraphicsQuality() == GameSettings::GraphicsQualityType::High;
     for (MeshRenderer* renderer : GetComponentsInChildren<MeshRenderer>()) {
         renderer->CastShadows = renderer->ReceiveShadows = hasShadows;

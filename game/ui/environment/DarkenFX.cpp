@@ -1,5 +1,6 @@
 #include "game/ui/environment/DarkenFX.h"
 
+#include "engine/render/Renderer.h"
 #include "game/run/map/Map.h"
 
 namespace game {
@@ -7,6 +8,10 @@ namespace game {
 void DarkenFX::Describe(engine::Type<DarkenFX>& type) {
     type.Field("_intensity", &DarkenFX::_intensity).Between(0, 1);
     type.Field("_duration", &DarkenFX::_duration).AtLeast(0);
+}
+
+void DarkenFX::OnCreate() {
+    engine::Renderer::WatchVisibility(GetNode());
 }
 
 void DarkenFX::OnVisibilityChanged(bool visible) {

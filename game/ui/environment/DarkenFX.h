@@ -10,6 +10,7 @@ public:
     static void Describe(engine::Type<DarkenFX>& type);
 
 private:
+    void OnCreate() override;
     void OnVisibilityChanged(bool visible) override;
 
     float _intensity = 0;

@@ -26,6 +26,7 @@ bool WindEffectSprite::Plant(Renderer& renderer) {
     _randomOffset = Random().Range(-OffsetRange, OffsetRange);
     GetNode().SetLocalScale(GetNode().LocalScale() * Random().Range(1 - ScaleRange, 1 + ScaleRange));
     renderer.GetNode().GetOrAddComponent<VisibilityDetection>().Main = this;
+    Renderer::WatchVisibility(renderer.GetNode());
     return Random().Value() < 0.5f;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/characters/GameCharacter.h"
 #include "game/characters/player/PlayerInfo.h"
@@ -24,6 +25,8 @@ using game::GameSettings;
 namespace {
 
 constexpr int PreviewPixels = 1024, WeakPreviewPixels = 512;
+/// Of the screen's width. In a small window, more pixels than this would not show.
+constexpr float MostPreviewShare = 1.1f;
 
 /// Exactly `count` thumbnails under the container: those that are there, then new ones.
 template <class Thumbnail>
@@ -57,8 +60,10 @@ bool ByDate(const Gear& a, const Gear& b) {
 }  // namespace
 
 void MetaEquipmentScreen::OnCreate() {
-    if (GameSettings::Instance().SpecLevel() <= GameSettings::SpecLevelType::Low)
-        PreviewTexture()->Resize(WeakPreviewPixels, WeakPreviewPixels);
+    const bool isWeak = GameSettings::Instance().SpecLevel() <= GameSettings::SpecLevelType::Low;
+    const int side =
+        std::min(isWeak ? WeakPreviewPixels : PreviewPixels, RoundToInt(Screen::Size().x * MostPreviewShare));
+    PreviewTexture()->Resize(side, side);
     ExplainOnClick(*_statsAttackButton, "Average Damage per Second");
     ExplainOnClick(*_statsHPButton, "Health at game start");
 

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WarmUp.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -137,12 +138,43 @@ TEST_F(DrawingTest, MergedMeshesAreOneDrawAndMayStillMoveOrGo) {
     EXPECT_THAT(At(picture, 3, 0), Shows(Color::Black));
 }
 
+TEST_F(DrawingTest, AMergedMeshLeavesOutItsFarSideUntilTheCameraGoesRound) {
+    Quality::SmoothEdges = false;
+    Eye->IsMain = true;
+    Node& block = Block({}, "#FF0000").GetNode();
+    Graphics::Capture();
+    const int allTriangles = Graphics::LastFrame().Triangles;
+    MeshRenderer::CombineStatic(block);
+    EXPECT_THAT(At(0, 0), Shows(Red));
+    EXPECT_LT(Graphics::LastFrame().Triangles, allTriangles);
+
+    Eye->GetNode().SetPosition({0, 0, 10});
+    Eye->GetNode().SetForward(-Forward);
+    EXPECT_THAT(At(0, 0), Shows(Red));
+}
+
+TEST_F(DrawingTest, WarmingUpDrawsWhatIsLoadedOnceAndUnseen) {
+    Quality::SmoothEdges = false;
+    Eye->IsMain = true;
+    for (const std::string& id : Content::List("materials/")) Content::FindObject(id);
+    WarmUp::Request();
+    const Bitmap picture = Graphics::Capture();
+    EXPECT_GT(Graphics::LastFrame().DrawCalls, 0);
+    EXPECT_THAT(picture.Pixels, testing::Each(Color32(Color::Black)));
+
+    WarmUp::Request();
+    Graphics::Capture();
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, 0);
+}
+
 TEST_F(DrawingTest, PartsFollowTheBonesOfTheirOwnCopy) {
     Node& creature = Place(R"({"model": {"material": "materials/unlit", "parts": [
         {"bone": "Body", "ball": 2, "color": "#FF0000", "parts": [
             {"bone": "Arm", "at": [3, 0, 0], "pivot": [-3, 0, 0], "ball": 2, "color": "#00FF00"}]}], "occlusion": 0}})");
+    creature.Instantiate({.Position = Vec3(-3, -3, 0)});
     creature.Find("Body/Arm")->SetLocalRotation(Euler(0, 0, 90));
     EXPECT_THAT(At(0, 3), Shows(Green));
+    EXPECT_THAT(At(0, -3), Shows(Green));
     EXPECT_THAT(At(3, 0), Shows(Color::Black));
 
     creature.Find("Body/Arm")->SetActive(false);

@@ -19,6 +19,7 @@ TEST_F(RenderSceneTest, VisibilityNoticesComeInPairsWithNoDisplay) {
     auto& renderer = Place<MeshRenderer>(R"({"model": {"parts": [{"ball": 1}]}})");
     Node& node = renderer.GetNode();
     node.AddComponent<VisibilityLog>().SetEnabled(false);
+    Renderer::WatchVisibility(node);
 
     const std::pair<std::function<void()>, const char*> steps[] = {
         {[] {}, "+"},
