@@ -51,7 +51,7 @@ TEST_F(BonusTest, EveryBonusWorksAloneAndAllWorkTogether) {
     // These protect the hero, or need another weapon or other monsters than this fight has.
     const std::set<std::string> addNoDamageHere{
         "thick-shell",  "dew-shield", "healing-sap", "sap-sucker", "swift-legs",  "second-wind", "chrysalis",
-        "growth-spurt", "nectar",     "rebound",     "heavy-shot", "thunderclap", "long-burst",  "full-pod"};
+        "growth-spurt", "nectar",     "pump-action", "thunderclap", "long-burst",  "full-pod"};
     const auto& bonuses = GameData::Instance().BonusList();
     const int plain = Fight({});
     for (const Ref<Bonus>& bonus : bonuses) {

@@ -58,6 +58,7 @@ void AddAutoplayOptions(CLI::App& command, drive::Series& series) {
     group.add_option("--as-room", trial.RoomNumber, "One room's number in the run, which sets its power")
         ->check(CLI::PositiveNumber);
     group.add_option("--bonuses", trial.Bonuses, "Random run bonuses to bring into one room");
+    group.add_option("--bonus", trial.NamedBonuses, "Run bonuses to bring into one room, by name");
     group.add_flag("--tutorial", trial.HasTutorial, "Start with the tutorial rooms");
     group.add_flag("--other-camera", trial.UsesOtherCamera, "Use the second camera variant");
     group.add_option("--rooms", series.Autoplay.Rooms, "Stop after so many rooms, the start room included");

@@ -90,6 +90,20 @@ int UsualRoomNumber(const std::string& id) {
     return segment * RoomsPerSegment + (isBoss ? RoomsPerSegment : RoomsPerSegment / 2 + 1);
 }
 
+void RaiseLevel(GameCharacter& hero, Passive& passive) {
+    hero.SetPassiveLevel(passive, hero.GetPassiveLevel(passive) + 1);
+}
+
+void GiveNamedBonus(GameCharacter& hero, const std::string& name) {
+    std::vector<std::string> known;
+    for (const Ref<Bonus>& bonus : GameData::Instance().BonusList()) {
+        if (!bonus->Passive()) continue;
+        if (bonus->Name() == name) return RaiseLevel(hero, *bonus->Passive());
+        known.push_back(bonus->Name());
+    }
+    throw Failure(fmt::format("there is no bonus \"{}\"{}", name, Suggest(name, known)));
+}
+
 void GiveBonuses(GameCharacter& hero, int count) {
     for (int i = 0; i < count; ++i) {
         std::vector<Ref<Bonus>> open = GameData::Instance().BonusList();
@@ -99,8 +113,7 @@ void GiveBonuses(GameCharacter& hero, int count) {
                    hero.GetPassiveLevel(*bonus->Passive()) >= bonus->Passive()->MaxLevel();
         });
         if (open.empty()) return;
-        Passive& passive = *open[Random().Range(0, static_cast<int>(open.size()))]->Passive();
-        hero.SetPassiveLevel(passive, hero.GetPassiveLevel(passive) + 1);
+        RaiseLevel(hero, *open[Random().Range(0, static_cast<int>(open.size()))]->Passive());
     }
 }
 
@@ -128,7 +141,9 @@ void PlaceRoom(const Trial& trial, GameChapter& chapter, Player& player) {
             .Instantiate({.Parent = &room});
     }
     Await(player, [] { return Game::Instance().Player(); }, "the hero");
-    GiveBonuses(*Game::Instance().PlayerCharacter(), trial.Bonuses.value_or(number / RoomsPerBonus));
+    GameCharacter& hero = *Game::Instance().PlayerCharacter();
+    for (const std::string& bonus : trial.NamedBonuses) GiveNamedBonus(hero, bonus);
+    GiveBonuses(hero, trial.Bonuses.value_or(number / RoomsPerBonus));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "meta/items/ItemEnums.h"
 
@@ -35,6 +36,8 @@ struct Trial {
     /// For one room: its number in the run, from 1, and the run bonuses that the hero comes with. Unless given, they
     /// are what is usual for the room's segment.
     std::optional<int> RoomNumber, Bonuses;
+    /// For one room: bonuses by their files' names, each worth a level, which come on top of the random ones.
+    std::vector<std::string> NamedBonuses;
 };
 
 }  // namespace drive
