@@ -50,8 +50,8 @@ protected:
 TEST_F(BonusTest, EveryBonusWorksAloneAndAllWorkTogether) {
     // These protect the hero, or need another weapon or other monsters than this fight has.
     const std::set<std::string> addNoDamageHere{
-        "thick-shell",  "dew-shield", "healing-sap", "sap-sucker", "swift-legs",  "second-wind", "chrysalis",
-        "growth-spurt", "nectar",     "pump-action", "thunderclap", "long-burst",  "full-pod"};
+        "thick-shell",  "dew-shield", "healing-sap", "sap-sucker",  "swift-legs",  "second-wind", "chrysalis",
+        "growth-spurt", "nectar",     "pump-action", "bubble-trap", "thunderclap", "long-burst",  "full-pod"};
     const auto& bonuses = GameData::Instance().BonusList();
     const int plain = Fight({});
     for (const Ref<Bonus>& bonus : bonuses) {
