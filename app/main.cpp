@@ -46,7 +46,6 @@ int main(int argc, char** argv) {
         Scenes::Load(0);
         window.Run();
         Application::Stop();
-        AudioOutput::Close();
     } catch (const std::exception& error) {
         fmt::print(stderr, "vorbex: {}\n", error.what());
         return 1;

@@ -22,7 +22,6 @@ class Input {
 public:
     /// This frame's touches in the order they began, those that have just ended included.
     static std::span<const Touch> Touches();
-    static int TouchCount() { return static_cast<int>(Touches().size()); }
 
     /// For the host, between frames. Moving or releasing a finger that is not down does nothing.
     static void Press(int fingerId, Vec2 position);

@@ -77,9 +77,7 @@ void Window::Run() {
 
 void Window::Handle(const SDL_Event& event) {
     const auto setFocus = [this](bool focused) {
-        if (std::exchange(_hasFocus, focused) == focused) return;
-        if (!focused) Input::CancelAll();
-        Application::SetFocus(focused);
+        if (std::exchange(_hasFocus, focused) != focused) Application::SetFocus(focused);
     };
     const bool isMainButton = event.button.button == SDL_BUTTON_LEFT;
     switch (event.type) {
@@ -90,10 +88,7 @@ void Window::Handle(const SDL_Event& event) {
             _isMinimised = SDL_GetWindowFlags(_window->Handle()) & SDL_WINDOW_MINIMIZED;
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (const Vec2 point = MouseToScreen(event.button.x, event.button.y);
-                isMainButton && Rect::FromMinMax({}, Screen::Size()).Contains(point)) {
-                Input::Press(MouseFinger, point);
-            }
+            if (isMainButton) Input::Press(MouseFinger, MouseToScreen(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION: Input::Move(MouseFinger, MouseToScreen(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONUP:

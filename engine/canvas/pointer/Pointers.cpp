@@ -43,7 +43,8 @@ void Send(const Node* node, void (Handler::*method)(const PointerEvent&), const 
     // By index, since a handler may add or remove components.
     for (std::size_t i = 0; node && i < node->Components().size(); ++i) {
         Component* component = node->Components()[i];
-        if (Handler* handler = Listening<Handler>(component)) component->Guard("pointer event", [&] { (handler->*method)(event); });
+        if (Handler* handler = Listening<Handler>(component))
+            component->Guard("pointer event", [&] { (handler->*method)(event); });
     }
 }
 
@@ -64,16 +65,18 @@ Node* HitAmong(bool overlays, Vec2 screenPoint) {
 }
 
 void Press(const Touch& touch) {
+    // Shades and pages reach beyond the picture, where nobody sees them.
+    if (glm::clamp(touch.Position, Vec2(), Screen::Size()) != touch.Position) return;
     Node* hit = Pointers::HitTest(touch.Position);
     if (!hit) return;
-    const Finger& finger = fingers.emplace_back(Finger{
-        .Event = {.PointerId = touch.FingerId,
-                  .Position = touch.Position,
-                  .PressPosition = touch.Position,
-                  .Pressed = hit,
-                  .PressCamera = hit->GetComponentInParent<Canvas>()->EventCamera()},
-        .Press = FindHandler<IPressHandler>(hit),
-        .Click = FindHandler<IClickHandler>(hit)});
+    const Finger& finger =
+        fingers.emplace_back(Finger{.Event = {.PointerId = touch.FingerId,
+                                              .Position = touch.Position,
+                                              .PressPosition = touch.Position,
+                                              .Pressed = hit,
+                                              .PressCamera = hit->GetComponentInParent<Canvas>()->EventCamera()},
+                                    .Press = FindHandler<IPressHandler>(hit),
+                                    .Click = FindHandler<IClickHandler>(hit)});
     Send(finger.Press, &IPressHandler::OnPointerDown, finger.Event);
 }
 
@@ -82,7 +85,8 @@ void Move(Finger& finger) {
     if (!event.IsDragging) {
         const Vec2 movement = event.Position - event.PressPosition;
         if (Length(movement) < Pointers::DragThreshold()) return;
-        finger.Drag = FindHandler<IDragHandler>(event.Pressed, [&](const IDragHandler& h) { return h.AcceptsDrag(movement); });
+        finger.Drag =
+            FindHandler<IDragHandler>(event.Pressed, [&](const IDragHandler& h) { return h.AcceptsDrag(movement); });
         if (!finger.Drag) return;
         event.IsDragging = true;
         if (finger.Press != finger.Drag) Send(std::exchange(finger.Press, nullptr), &IPressHandler::OnPointerUp, event);
@@ -93,7 +97,8 @@ void Move(Finger& finger) {
 
 void Lift(const Finger& finger, bool canClick) {
     const PointerEvent& event = finger.Event;
-    const bool clicks = canClick && !event.IsDragging && finger.Click == FindHandler<IClickHandler>(Pointers::HitTest(event.Position));
+    const bool clicks =
+        canClick && !event.IsDragging && finger.Click == FindHandler<IClickHandler>(Pointers::HitTest(event.Position));
     Send(finger.Press, &IPressHandler::OnPointerUp, event);
     if (clicks) Send(finger.Click, &IClickHandler::OnPointerClick, event);
     Send(finger.Drag, &IDragHandler::OnEndDrag, event);
@@ -111,7 +116,8 @@ Node* Pointers::HitTest(Vec2 screenPoint) {
 }
 
 std::optional<Vec2> Pointers::PointOn(const Node& node, Vec2 screenPoint, const Camera* camera) {
-    const Camera::SightLine sight = camera ? camera->ScreenPointToRay(screenPoint) : Camera::SightLine{Vec3(screenPoint, 0), Forward};
+    const Camera::SightLine sight =
+        camera ? camera->ScreenPointToRay(screenPoint) : Camera::SightLine{Vec3(screenPoint, 0), Forward};
     // Only the node's x and y axes take part, so its z may be scaled to nothing.
     const Mat4& world = node.WorldMatrix();
     const Vec3 acrossX = Cross(Vec3(world[1]), sight.Direction), acrossY = Cross(sight.Direction, Vec3(world[0]));
@@ -127,7 +133,8 @@ void Pointers::Dispatch() {
             Press(touch);
             continue;
         }
-        const auto finger = std::ranges::find(fingers, touch.FingerId, [](const Finger& f) { return f.Event.PointerId; });
+        const auto finger =
+            std::ranges::find(fingers, touch.FingerId, [](const Finger& f) { return f.Event.PointerId; });
         if (finger == fingers.end()) continue;
         finger->Event.Position = touch.Position;
         finger->Event.Delta = touch.Delta;

@@ -31,10 +31,12 @@ TEST_F(PointerTest, OnlyWhatIsOnTopAndTouchableKeepsATapFromAButton) {
         {R"("image": "#000000", "Canvas": {"overrideSorting": true, "sortingOrder": -1})", true},
         {R"("image": "#000000", "Canvas": {"enabled": false})", true},
         {R"("image": "#000000", "Canvas": {}, "CanvasRaycaster": {"enabled": false})", true},
-        {R"("rect": ["top", 9, 9], "RectClip": {}, "children": {"Big": {"rect": [4000, 4000], "image": "#000000"}})", true},
+        {R"("rect": ["top", 9, 9], "RectClip": {}, "children": {"Big": {"rect": [4000, 4000], "image": "#000000"}})",
+         true},
     };
     for (const auto& [cover, clicks] : cases) {
-        Node& canvas = PlaceCanvas(fmt::format(R"("Button": {{"base": "ui/kit/button-gold"}}, "Cover": {{{}}})", cover));
+        Node& canvas =
+            PlaceCanvas(fmt::format(R"("Button": {{"base": "ui/kit/button-gold"}}, "Cover": {{{}}})", cover));
         Get<Button>("Button").Clicked.Add([&] { Note("click"); });
         Tap(Middle);
         EXPECT_EQ(std::exchange(Heard, {}).size(), clicks ? 1u : 0u) << cover;
@@ -60,6 +62,13 @@ TEST_F(PointerTest, AClickNeedsAUsableButtonAndAFingerThatLiftsOnIt) {
     EXPECT_FALSE(Get("Mark").IsActiveSelf());
 }
 
+TEST_F(PointerTest, AFingerBesideThePictureTouchesNothing) {
+    PlaceCanvas(R"("Shade": {"rect": ["fill", -600], "image": "#000000", "Button": {}})");
+    Get<Button>("Shade").Clicked.Add([&] { Note("click"); });
+    for (const Vec2& point : {Vec2(-1), Vec2(1200, 960), Middle}) Tap(point);
+    EXPECT_THAT(Heard, ElementsAre("click"));
+}
+
 TEST_F(PointerTest, ATriggerHearsEachFingerThroughItsChildren) {
     PlaceCanvas(R"("Area": {"EventTrigger": {}, "children": {"Pad": {"image": "#00000000"}}})");
     auto& trigger = Get<EventTrigger>("Area");
@@ -74,7 +83,7 @@ TEST_F(PointerTest, ATriggerHearsEachFingerThroughItsChildren) {
     Input::Release(3, Middle);
     RunFrames(2);
     EXPECT_THAT(Heard, ElementsAre("drag 7 by 50", "up 3", "drag 7 by 30", "up 7"));
-    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_TRUE(Input::Touches().empty());
 }
 
 TEST_F(PointerTest, ADragCancelsTheClickAndGoesToTheScrollerOfItsAxis) {
@@ -130,7 +139,8 @@ TEST_F(PointerTest, APagerSnapsFollowsItsTabsAndReportsEachMoveOnce) {
 }
 
 TEST_F(PointerTest, ASliderFollowsTheFingerWithinItsLimits) {
-    PlaceCanvas(R"("Slider": {"base": "ui/kit/slider", "rect": [1052, 52], "Slider": {"max": 10, "wholeNumbers": true}})");
+    PlaceCanvas(
+        R"("Slider": {"base": "ui/kit/slider", "rect": [1052, 52], "Slider": {"max": 10, "wholeNumbers": true}})");
     auto& slider = Get<Slider>("Slider");
     Drag(Middle, Middle + Vec2(220, 300));
     EXPECT_EQ(slider.Value(), 7);
