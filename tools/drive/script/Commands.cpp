@@ -117,6 +117,7 @@ const Command Table[] = {
     {"trial", "CHAPTER|ROOM [tutorial] [other-camera] [gear LEVEL] [rarity 0-4] [talents COUNT]", TrialCommand},
     {"autoplay", "[idle] [rooms COUNT | until CONDITION | to-victory | to-defeat]", AutoplayCommand},
     {"screenshot", "NAME", [](Step& step, Player& player) { player.Screenshot(step.Word()); }},
+    {"listen", "NAME", [](Step& step, Player& player) { player.Listen(step.Word()); }},
     {"look", "", [](Step&, Player&) { fmt::print("{}", Sight::Describe()); }},
 };
 
@@ -134,6 +135,7 @@ const Command* FindCommand(std::string_view name) {
 std::function<bool()> ReadCondition(Step& step, const Player& player) {
     if (step.Accept("no")) return std::not_fn(ReadCondition(step, player));
     if (step.Accept("log")) return [&player, part = step.Word()] { return player.WasLogged(part); };
+    if (step.Accept("sound")) return [&player] { return player.GetEars().HearsSound(); };
     if (step.Accept("tappable")) return [search = ReadSearch(step)] { return std::ranges::any_of(search(), CanTap); };
     return [search = ReadSearch(step)] { return !search().empty(); };
 }

@@ -31,6 +31,7 @@ Player::~Player() {
 
 void Player::RunFrame() {
     Application::RunFrame(_frameTime);
+    if (_ears) _ears->Hear(_frameTime);
     CheckLog();
 }
 
@@ -73,6 +74,20 @@ void Player::Screenshot(const std::string& name) const {
     std::filesystem::create_directories(file.parent_path());
     Graphics::Capture().SavePng(file);
     fmt::print("{}\n", file.string());
+}
+
+void Player::Listen(const std::string& name) {
+    SaveSound();
+    _ears.emplace(_pictureFolder / (name + ".wav"));
+}
+
+const Ears& Player::GetEars() const {
+    if (!_ears) throw Failure("nobody listens; write \"listen NAME\" first");
+    return *_ears;
+}
+
+void Player::SaveSound() const {
+    if (_ears) _ears->Save();
 }
 
 bool Player::WasLogged(std::string_view part) const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "tools/drive/script/Ears.h"
 
 namespace drive {
 
@@ -29,6 +30,11 @@ public:
 
     /// Does nothing when there is no display.
     void Screenshot(const std::string& name) const;
+    /// From now until the launch ends, the sound is rendered into a WAV file of that name beside the pictures.
+    void Listen(const std::string& name);
+    /// Throws unless the player listens.
+    const Ears& GetEars() const;
+    void SaveSound() const;
 
     /// From now on errors with this in their text are allowed, and one must come before the launch ends.
     void ExpectError(std::string part) { _expectedErrors.push_back(std::move(part)); }
@@ -39,6 +45,7 @@ public:
 private:
     double _frameTime;
     std::filesystem::path _pictureFolder;
+    std::optional<Ears> _ears;
     std::vector<engine::LogMessage> _log;
     std::size_t _checkedCount = 0;
     std::vector<std::string> _expectedErrors;

@@ -160,9 +160,11 @@ bool Play(const Launch& launch, const RunOptions& run, const std::filesystem::pa
         fmt::print(stderr, "{}\n  FAILED at {:.2f} s: {}\nOn the screen:\n{}", PlaceIn(launch, trace), Time::RealNow(),
                    error.what(), Sight::Describe());
         player.Screenshot("failure");
+        player.SaveSound();
         return false;
     }
 
+    player.SaveSound();
     trace.Calendar = Time::Calendar();
     if (!launch.IsKilled) Application::Stop();
     player.CheckLog(true);
@@ -224,7 +226,7 @@ std::string ScriptHelp() {
     for (const Command& command : Commands()) help += fmt::format("  {} {}\n", command.Name, command.Usage);
     return help +
            "TARGET: node PATH | text PART | X Y\nCONDITION: [no] [tappable] node PATH | [no] [tappable] text PART | "
-           "[no] log PART";
+           "[no] log PART | [no] sound";
 }
 
 }  // namespace drive
