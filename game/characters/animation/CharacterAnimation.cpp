@@ -46,6 +46,7 @@ void CharacterAnimation::ProceduralAnimationPauser::Dispose() {
 void CharacterAnimation::Describe(Type<CharacterAnimation>& type) {
     type.Requires<engine::Animator>();
     type.Field("_characterAnimationInfo", &CharacterAnimation::_characterAnimationInfo);
+    type.Field("_onStumble", &CharacterAnimation::_onStumble);
     type.Method("OnAttackAnimationEnded", &CharacterAnimation::OnAttackAnimationEnded);
     // The head is aimed once the presentation has turned the body.
     type.Order(10);
@@ -188,6 +189,7 @@ Routine CharacterAnimation::ListenToDashes() {
 Routine CharacterAnimation::StumbleAfterFailedDash() {
     _animator->SetBool(AnimatorHash::IsStunned, true);
     _animator->Play(AnimatorHash::Stunned);
+    _onStumble.Invoke();
     co_await Seconds(StumbleDuration);
     const PlayerInfo* player = _gameCharacter->GetComponent<PlayerInfo>();
     if (!player || !player->IsKnockedOut()) _animator->SetBool(AnimatorHash::IsStunned, false);

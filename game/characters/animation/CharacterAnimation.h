@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/types/WiredEvent.h"
 #include "game/characters/animation/ActionAnimation.h"
 
 namespace engine {
@@ -94,6 +95,8 @@ private:
     engine::Vec3 WantedLookPoint(const engine::Node& head, float maxAngle) const;
 
     engine::Ref<CharacterAnimationInfo> _characterAnimationInfo;
+    /// After a dash that failed.
+    engine::WiredEvent _onStumble;
 
     engine::Ref<game::GameCharacter> _gameCharacter;
     engine::Ref<game::GameCharacterFX> _gameCharacterFX;

@@ -14,6 +14,7 @@
 #include "game/ui/environment/RunSmokeFX.h"
 #include "game/ui/hud/UIPlayerInfo.h"
 #include "game/ui/popups/UIGameBonusScreen.h"
+#include "toolkit/audio/AudioPlayer.h"
 #include "toolkit/pool/Pool.h"
 
 namespace game {
@@ -47,6 +48,7 @@ void RoomStage::Describe(Type<RoomStage>& type) {
     type.Field("_bonusPicker", &RoomStage::_bonusPicker);
     type.Field("_entranceTransform", &RoomStage::_entranceTransform).Required();
     type.Field("_doorAnimator", &RoomStage::_doorAnimator).Required();
+    type.Field("_exitSound", &RoomStage::_exitSound);
 }
 
 float RoomStage::PSFOfRoom(int roomIndex) {
@@ -177,6 +179,7 @@ void RoomStage::OnExited() {
     for (EnemyDrop* drop : _enemyDrops) {
         if (drop) endsChapter ? drop->CollectNow() : drop->InstantCollect();
     }
+    if (_exitSound) _exitSound->PlayOneShot();
     chapter->LoadNextRoom(false);
 }
 

@@ -6,6 +6,10 @@ namespace engine {
 class Animation;
 }
 
+namespace toolkit {
+class AudioPlayer;
+}
+
 namespace game {
 
 class EnemyDrop;
@@ -60,6 +64,7 @@ private:
     engine::Ref<engine::Collider> _bonusPicker;
     engine::Ref<engine::Node> _entranceTransform;
     engine::Ref<engine::Animation> _doorAnimator;
+    engine::Ref<toolkit::AudioPlayer> _exitSound;
 
     std::vector<engine::Ref<EnemyDrop>> _enemyDrops;
     bool _bonusPicked = false;

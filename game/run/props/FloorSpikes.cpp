@@ -1,5 +1,6 @@
 #include "game/run/props/FloorSpikes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/GameCharacter.h"
@@ -17,6 +18,7 @@ void FloorSpikes::Describe(Type<FloorSpikes>& type) {
     type.Field("_areaHitDuration", &FloorSpikes::_areaHitDuration).AtLeast(0);
     type.Field("_automatic", &FloorSpikes::_automatic);
     type.Field("_offset", &FloorSpikes::_offset).AtLeast(0);
+    type.Field("_sound", &FloorSpikes::_sound);
 }
 
 void FloorSpikes::OnCreate() {
@@ -58,6 +60,7 @@ Routine FloorSpikes::Raise(float offset) {
 
 void FloorSpikes::SetHitting(bool hitting) {
     if (_area) _area->SetEnabled(hitting);
+    if (hitting && _sound) _sound->Play();
 }
 
 void FloorSpikes::OnTriggerEnter(Collider& other) {

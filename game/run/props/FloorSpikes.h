@@ -3,6 +3,10 @@
 #include "engine/core/Curve.h"
 #include "engine/scene/Component.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace game {
 
 class CharacterAreaHit;
@@ -36,6 +40,8 @@ private:
     bool _automatic = false;
     /// How far in the first automatic raise starts, in seconds.
     float _offset = 0;
+    /// Played as they strike.
+    engine::Ref<engine::AudioSource> _sound;
 
     engine::Vec3 _startPosition;
     bool _activated = false;
