@@ -158,12 +158,6 @@ int Tween::CountPlaying(std::string_view id) {
         Playing(), [id](const auto& state) { return state && state->IsLive() && state->Id == id; }));
 }
 
-void Tween::KillAll(const Object& target) {
-    for (const auto& state : Playing()) {
-        if (state && state->Target.Serial == target.Id().Serial) state->IsOver = true;
-    }
-}
-
 void Tween::UpdateAll() {
     auto& playing = Playing();
     // What a callback starts waits for the next frame.

@@ -66,7 +66,6 @@ public:
     Wait operator co_await() const;
 
     static int CountPlaying(std::string_view id);
-    static void KillAll(const Object& target);
 
     /// For the frame loop.
     static void UpdateAll();

@@ -15,7 +15,6 @@ class CanvasScaler final : public Component {
 public:
     static void Describe(Type<CanvasScaler>& type);
 
-    Vec2 ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vec2 resolution);
     ScreenMatchMode MatchMode() const { return _matchMode; }
     /// 0 keeps the reference's width, 1 its height.

@@ -19,7 +19,6 @@ public:
 
     /// Fractions of the parent's rectangle, from its bottom left.
     Vec2 AnchorMin() const { return _anchorMin; }
-    void SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, _anchorMax); }
     Vec2 AnchorMax() const { return _anchorMax; }
     void SetAnchorMax(Vec2 anchor) { SetAnchors(_anchorMin, anchor); }
     void SetAnchors(Vec2 min, Vec2 max);
@@ -35,9 +34,7 @@ public:
     void SetSizeDelta(Vec2 sizeDelta);
     /// The bottom-left corner's distance from the lower anchor, and the top-right corner's from the upper one.
     Vec2 OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }
-    void SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
     Vec2 OffsetMax() const { return AnchoredPosition() + _sizeDelta * (1.0f - _pivot); }
-    void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
     void SetOffsets(Vec2 min, Vec2 max);
     /// Covers the parent's rectangle exactly.
     void Stretch();

@@ -18,12 +18,10 @@ void Ribbon::Describe(Type<Ribbon>& type) {
     type.Base<Renderer>();
     type.Field("width", &Ribbon::Width).AtLeast(0);
     type.Field("widthOverLength", &Ribbon::WidthOverLength);
-    type.Field("colorOverLength", &Ribbon::ColorOverLength);
     type.Field("startColor", &Ribbon::StartColor);
     type.Field("endColor", &Ribbon::EndColor);
     type.Field("facing", &Ribbon::Facing);
     type.Field("sprite", &Ribbon::Picture);
-    type.Field("tileLength", &Ribbon::TileLength).AtLeast(0);
 }
 
 Bounds Ribbon::BoundsOf(std::span<const Vec3> points) const {
@@ -60,8 +58,8 @@ void Ribbon::DrawBand(DrawList& list, std::span<const Vec3> points, bool closed)
         side /= std::max({Dot(side, before), Dot(side, after), MinMitreCosine});
         side *= Width / 2 * (WidthOverLength.Keys.empty() ? 1 : WidthOverLength.Evaluate(share));
 
-        const Color32 tint(Lerp(StartColor, EndColor, share) * ColorOverLength.Evaluate(share));
-        const float u = uv.x + uv.width * (TileLength > 0 ? covered / TileLength : share);
+        const Color32 tint(Lerp(StartColor, EndColor, share));
+        const float u = uv.x + uv.width * share;
         *corner++ = {point - side, {u, uv.y}, tint};
         *corner++ = {point + side, {u, uv.Max().y}, tint};
     }

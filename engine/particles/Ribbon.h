@@ -16,16 +16,12 @@ public:
     static void Describe(Type<Ribbon>& type);
 
     float Width = 0.2f;
-    /// Factors from the first point (0) to the last (1). An empty one changes nothing.
+    /// A factor from the first point (0) to the last (1). An empty one changes nothing.
     Curve WidthOverLength;
-    Gradient ColorOverLength;
-    /// The colour runs between these two, times `ColorOverLength`.
     Color StartColor = Color::White, EndColor = Color::White;
     FacingType Facing = FacingType::Camera;
     /// Its u runs along the band, its v across.
     Ref<Sprite> Picture;  // "sprite"
-    /// Above 0, the picture repeats every so many units instead of being stretched.
-    float TileLength = 0;
 
 protected:
     /// The points are in the world.

@@ -11,7 +11,6 @@ public:
 
     /// Forgets the way so far; call it after moving the node in one jump. Being enabled does the same.
     void Clear() { _points.clear(); }
-    int PointCount() const { return static_cast<int>(_points.size()); }
 
     Bounds GetBounds() const override;
     void Draw(DrawList& list) override;

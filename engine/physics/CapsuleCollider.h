@@ -18,7 +18,6 @@ public:
     float Height() const { return _height; }
     void SetHeight(float height) { Change(_height, height); }
     AxisType Axis() const { return _axis; }
-    void SetAxis(AxisType axis) { Change(_axis, axis); }
 
     Convex WorldShape() const override;
 

@@ -15,7 +15,6 @@ public:
     const std::vector<int>& Triangles() const { return _triangles; }
     /// A mesh whose indices do not fit is logged and left without triangles.
     void SetMesh(std::vector<Vec3> vertices, std::vector<int> triangles);
-    bool IsConvex() const { return _convex; }
     void SetConvex(bool convex) { Change(_convex, convex); }
 
     Convex WorldShape() const override;

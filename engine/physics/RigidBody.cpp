@@ -19,17 +19,6 @@ void RigidBody::Describe(Type<RigidBody>& type) {
     type.Field("friction", &RigidBody::_friction).AtLeast(0);
 }
 
-void RigidBody::SetIsKinematic(bool isKinematic) {
-    if (std::exchange(_isKinematic, isKinematic) == isKinematic || !IsActiveAndEnabled()) return;
-    OnDisable();
-    OnEnable();
-}
-
-void RigidBody::SetUseGravity(bool useGravity) {
-    _useGravity = useGravity;
-    _touched = true;
-}
-
 void RigidBody::SetConstraints(ConstraintsType constraints) {
     _constraints = constraints;
     _touched = true;

@@ -23,9 +23,6 @@ public:
     static void Describe(Type<RigidBody>& type);
 
     bool IsKinematic() const { return _isKinematic; }
-    void SetIsKinematic(bool isKinematic);
-    bool UseGravity() const { return _useGravity; }
-    void SetUseGravity(bool useGravity);
     ConstraintsType Constraints() const { return _constraints; }
     void SetConstraints(ConstraintsType constraints);
     /// The greatest speed at which it is pushed out of something that it overlaps.

@@ -26,16 +26,6 @@ void MeshData::Clear() {
     Indices.clear();
 }
 
-void MeshData::RecalculateNormals() {
-    Normals.assign(Positions.size(), Vec3());
-    for (std::size_t i = 0; i + 2 < Indices.size(); i += 3) {
-        const int a = Indices[i], b = Indices[i + 1], c = Indices[i + 2];
-        const Vec3 facing = Cross(Positions.at(b) - Positions.at(a), Positions.at(c) - Positions.at(a));
-        for (const int corner : {a, b, c}) Normals[corner] += facing;
-    }
-    for (Vec3& normal : Normals) normal = SqrLength(normal) > 0 ? glm::normalize(normal) : Up;
-}
-
 void MeshData::Append(const MeshData& other, const Mat4& matrix) {
     const std::size_t first = Positions.size(), count = other.Positions.size();
     for (const Vec3& position : other.Positions) Positions.emplace_back(matrix * Vec4(position, 1));

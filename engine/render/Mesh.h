@@ -21,8 +21,6 @@ struct MeshData {
 
     /// Keeps the memory.
     void Clear();
-    /// Smooth across shared vertices.
-    void RecalculateNormals();
     /// Adds the other's triangles, moved by the matrix. A mirroring matrix keeps them facing outward.
     void Append(const MeshData& other, const Mat4& matrix = Mat4(1));
 

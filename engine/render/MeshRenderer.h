@@ -18,7 +18,6 @@ public:
     Mesh* GetMesh() const;
     /// In the order of the mesh's bind poses. A missing one leaves its parts at rest.
     const std::vector<Ref<Node>>& Bones() const { return _bones; }
-    void SetBones(std::vector<Ref<Node>> bones) { _bones = std::move(bones); }
 
     Bounds GetBounds() const override;
     void Draw(DrawList& list) override;

@@ -16,7 +16,6 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
     type.Field("sprite", &SpriteRenderer::_sprite);
     type.Field("color", &SpriteRenderer::_color);
     type.Field("flipX", &SpriteRenderer::FlipX);
-    type.Field("flipY", &SpriteRenderer::FlipY);
     type.Field("drawMode", &SpriteRenderer::DrawMode);
     type.Field("size", &SpriteRenderer::Size);
 }
@@ -24,7 +23,7 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
 Rect SpriteRenderer::LocalRect() const {
     if (!_sprite) return {};
     Vec2 size = DrawMode == DrawModeType::Sliced ? Size : _sprite->Size() / _sprite->PixelsPerUnit();
-    size *= Vec2(FlipX ? -1 : 1, FlipY ? -1 : 1);
+    if (FlipX) size.x = -size.x;
     return Rect::FromMinMax(-size * _sprite->Pivot(), size * (1.f - _sprite->Pivot()));
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 /// Draws a sprite in the node's x-y plane, seen from both sides; `"rotation": [90, 0, 0]` lays it on the ground.
-/// Fields: "sprite", "color", "flipX", "flipY", "drawMode", "size". Without a material it uses `Material::Default`.
+/// Fields: "sprite", "color", "flipX", "drawMode", "size". Without a material it uses `Material::Default`.
 class SpriteRenderer : public Renderer {
 public:
     /// `Simple` has the sprite's own size; `Sliced` has `Size`, with borders that do not stretch.
@@ -23,7 +23,7 @@ public:
     Bounds GetBounds() const override;
     void Draw(DrawList& list) override;
 
-    bool FlipX = false, FlipY = false;
+    bool FlipX = false;
     DrawModeType DrawMode = DrawModeType::Simple;
     Vec2 Size{1};
 

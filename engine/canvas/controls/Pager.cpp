@@ -41,12 +41,6 @@ int Pager::PageCount() const {
     return static_cast<int>(std::ranges::count_if(Content().GetNode().Children(), &Node::IsActiveSelf));
 }
 
-std::vector<Node*> Pager::Pages() const {
-    std::vector<Node*> pages;
-    std::ranges::copy_if(Content().GetNode().Children(), std::back_inserter(pages), &Node::IsActiveSelf);
-    return pages;
-}
-
 void Pager::AddPage(Node& page) {
     if (page.Parent() != &Content().GetNode()) page.SetParent(&Content().GetNode(), false);
     ArrangePages();
@@ -105,7 +99,8 @@ void Pager::OnDragBegan() {
 void Pager::OnDragEnded() {
     const float speed = -Scroller().Velocity().x;
     int page = RoundToInt(Position());
-    if (std::abs(speed) > FlickSpeed * Transform().Size().x) page = speed > 0 ? CeilToInt(Position()) : FloorToInt(Position());
+    if (std::abs(speed) > FlickSpeed * Transform().Size().x)
+        page = speed > 0 ? CeilToInt(Position()) : FloorToInt(Position());
     _speed = 0;
     SetCurrentPage(Clamped(std::clamp(page, _dragStartPage - 1, _dragStartPage + 1)));
 }

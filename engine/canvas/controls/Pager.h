@@ -22,16 +22,13 @@ public:
     void ChangePage(int page);
     void NextPage() { ChangePage(_currentPage + 1); }
     void PreviousPage() { ChangePage(_currentPage - 1); }
-    bool IsAnimated() const { return _animated; }
     void SetAnimated(bool animated) { _animated = animated; }
     bool IsMoving() const { return _moving; }
 
     /// The distance from one page to the next, in widths of the pager.
-    float PageStep() const { return _pageStep; }
     void SetPageStep(float step) { _pageStep = step; }
 
     int PageCount() const;
-    std::vector<Node*> Pages() const;
     void AddPage(Node& page);
     /// Destroys the content's children at once.
     void RemoveAllPages();

@@ -18,9 +18,7 @@ public:
     /// Clamped to the limits, and rounded when it takes whole numbers.
     void SetValue(float value);
     float NormalizedValue() const { return InverseLerp(_min, _max, _value); }
-    float MinValue() const { return _min; }
     void SetMinValue(float min);
-    float MaxValue() const { return _max; }
     void SetMaxValue(float max);
     bool WholeNumbers() const { return _wholeNumbers; }
     void SetWholeNumbers(bool whole);

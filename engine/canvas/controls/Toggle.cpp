@@ -18,16 +18,15 @@ void Toggle::OnPointerClick(const PointerEvent&) {
     SetIsOn(!_isOn);
 }
 
-void Toggle::Set(bool isOn, bool notify) {
+void Toggle::SetIsOn(bool isOn) {
     if (isOn == _isOn) return;
     _isOn = isOn;
     ShowState();
     if (const auto* group = isOn ? GetComponentInParent<ToggleGroup>() : nullptr) {
         for (Toggle* other : group->GetComponentsInChildren<Toggle>(Search::All)) {
-            if (other != this && other->GetComponentInParent<ToggleGroup>() == group) other->Set(false, notify);
+            if (other != this && other->GetComponentInParent<ToggleGroup>() == group) other->SetIsOn(false);
         }
     }
-    if (!notify) return;
     _onValueChanged.Invoke(isOn);
     if (isOn) _onTurnedOn.Invoke();
     ValueChanged.Raise(isOn);

@@ -14,8 +14,7 @@ public:
 
     bool IsOn() const { return _isOn; }
     /// A change raises the events; in a group, the toggle that goes off does so first.
-    void SetIsOn(bool isOn) { Set(isOn, true); }
-    void SetIsOnWithoutNotify(bool isOn) { Set(isOn, false); }
+    void SetIsOn(bool isOn);
 
     Event<bool> ValueChanged;
 
@@ -23,7 +22,6 @@ private:
     void OnEnable() override { ShowState(); }
     void OnPointerClick(const PointerEvent& event) override;
 
-    void Set(bool isOn, bool notify);
     void ShowState();
 
     bool _isOn = false;

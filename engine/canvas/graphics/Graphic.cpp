@@ -1,6 +1,5 @@
 #include "engine/canvas/graphics/Graphic.h"
 
-#include "engine/canvas/Canvas.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -13,10 +12,6 @@ void Graphic::Describe(Type<Graphic>& type) {
 
 void Graphic::SetMaterial(engine::Material* material) {
     _material = material;
-}
-
-Canvas* Graphic::GetCanvas() const {
-    return GetComponentInParent<Canvas>();
 }
 
 bool Graphic::CatchesTouchAt(Vec2 localPoint) const {

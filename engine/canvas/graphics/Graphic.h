@@ -6,7 +6,6 @@
 
 namespace engine {
 
-class Canvas;
 class Material;
 class CanvasPainter;
 
@@ -27,9 +26,6 @@ public:
     /// Whether it catches touches, however transparent it is. Images do at first, labels do not.
     bool IsTouchable() const { return _touchable; }
     void SetTouchable(bool touchable) { _touchable = touchable; }
-
-    /// The nearest canvas at or above the node, if any.
-    Canvas* GetCanvas() const;
 
     /// `rect` is the node's `LocalRect`.
     virtual void Paint(CanvasPainter& painter, const Rect& rect) const = 0;

@@ -8,7 +8,6 @@ namespace engine {
 void RawImage::Describe(Type<RawImage>& type) {
     type.Base<Graphic>();
     type.Field("texture", &RawImage::_texture);
-    type.Field("uvRect", &RawImage::_uvRect);
 }
 
 void RawImage::SetTexture(engine::Texture* texture) {
@@ -16,7 +15,7 @@ void RawImage::SetTexture(engine::Texture* texture) {
 }
 
 void RawImage::Paint(CanvasPainter& painter, const Rect& rect) const {
-    painter.Quad(rect, _texture, _uvRect, Color());
+    painter.Quad(rect, _texture, {0, 0, 1, 1}, Color());
 }
 
 }  // namespace engine

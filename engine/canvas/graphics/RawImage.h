@@ -13,15 +13,11 @@ public:
 
     engine::Texture* Texture() const { return _texture; }
     void SetTexture(engine::Texture* texture);
-    /// The part of the texture that is shown, in fractions.
-    Rect UVRect() const { return _uvRect; }
-    void SetUVRect(Rect rect) { _uvRect = rect; }
 
     void Paint(CanvasPainter& painter, const Rect& rect) const override;
 
 private:
     Ref<engine::Texture> _texture;
-    Rect _uvRect{0, 0, 1, 1};
 };
 
 }  // namespace engine

@@ -29,7 +29,6 @@ public:
 
     float FontSize() const { return _size; }
     void SetFontSize(float size) { _size = size; }
-    void SetAlignment(Anchor alignment) { _align = alignment; }
 
     /// The text as it now stands in its rectangle.
     const TextLayout& Layout() const;

@@ -73,6 +73,6 @@ TEST_F(DebrisTest, ABodyFollowsItsNodeItsConstraintsAndTheTimeScale) {
     EXPECT_EQ(body.GetNode().Position().x, 7);
 
     EXPECT_FALSE(Physics::CheckSphere({7, 2, 0}, 1, All));
-    body.SetIsKinematic(true);
+    Add("Default", {7, 2, 0}, R"("BoxCollider": {}, "RigidBody": {"isKinematic": true})");
     EXPECT_TRUE(Physics::CheckSphere({7, 2, 0}, 1, All));
 }
