@@ -18,8 +18,14 @@ bool IsWholeMesh(const Item& item) {
     return item.Shape && item.Options.IndexCount < 0;
 }
 
+/// Every character draws with its own copies of its materials.
+bool AreAlike(const Material& a, const Material& b) {
+    return &a == &b ||
+           (a.GetShader() == b.GetShader() && a.Keywords() == b.Keywords() && a.Properties() == b.Properties());
+}
+
 bool HaveOneStyle(const DrawStyle& a, const DrawStyle& b) {
-    return a.Surface == b.Surface && a.Picture == b.Picture && a.Clip == b.Clip && a.Stencil == b.Stencil &&
+    return a.Picture == b.Picture && a.Clip == b.Clip && a.Stencil == b.Stencil && AreAlike(*a.Surface, *b.Surface) &&
            (a.Properties == b.Properties || (a.Properties && b.Properties && *a.Properties == *b.Properties));
 }
 

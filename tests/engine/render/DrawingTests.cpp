@@ -85,6 +85,7 @@ TEST_F(DrawingTest, SeeThroughThingsGoByOrderThenDistanceAndSolidOnesHideThem) {
 TEST_F(DrawingTest, ThingsOfOneStyleShareADrawUnlessSomethingLiesBetweenThem) {
     Quality::SmoothEdges = false;
     const auto other = Material::Default()->Copy();
+    other->SetFloat("_Unused", 1);
     for (int i = 0; i < 4; ++i) Square({i * 2.6f - 4, 3, i}, Red).SetSharedMaterial(i % 2 ? other.get() : nullptr);
     Graphics::Capture();
     EXPECT_EQ(Graphics::LastFrame().DrawCalls, 2);
@@ -100,6 +101,7 @@ TEST_F(DrawingTest, ThingsOfOneStyleShareADrawUnlessSomethingLiesBetweenThem) {
 TEST_F(DrawingTest, AHeapOfMixedThingsTakesFewDrawsAndStillKeepsSortingOrders) {
     Quality::SmoothEdges = false;
     const auto other = Material::Default()->Copy();
+    other->SetFloat("_Unused", 1);
     Square({0, 0, 400}, Green, R"("sortingOrder": 1)");
     for (int i = 0; i < 300; ++i) Square({0, 0, i}, Red).SetSharedMaterial(i % 2 ? other.get() : nullptr);
     EXPECT_THAT(At(0, 0), Shows(Green));
@@ -168,13 +170,15 @@ TEST_F(DrawingTest, WarmingUpDrawsWhatIsLoadedOnceAndUnseen) {
 }
 
 TEST_F(DrawingTest, PartsFollowTheBonesOfTheirOwnCopy) {
+    Quality::SmoothEdges = false;
     Node& creature = Place(R"({"model": {"material": "materials/unlit", "parts": [
         {"bone": "Body", "ball": 2, "color": "#FF0000", "parts": [
             {"bone": "Arm", "at": [3, 0, 0], "pivot": [-3, 0, 0], "ball": 2, "color": "#00FF00"}]}], "occlusion": 0}})");
-    creature.Instantiate({.Position = Vec3(-3, -3, 0)});
+    creature.Instantiate({.Position = Vec3(-3, -3, 0)}).GetComponent<MeshRenderer>()->OwnMaterial();
     creature.Find("Body/Arm")->SetLocalRotation(Euler(0, 0, 90));
     EXPECT_THAT(At(0, 3), Shows(Green));
     EXPECT_THAT(At(0, -3), Shows(Green));
+    EXPECT_EQ(Graphics::LastFrame().DrawCalls, 1) << "creatures of a kind share a draw";
     EXPECT_THAT(At(3, 0), Shows(Color::Black));
 
     creature.Find("Body/Arm")->SetActive(false);
