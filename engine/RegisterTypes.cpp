@@ -27,12 +27,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QuadMesh.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/materials/Material.h"
 #include "engine/render/models/Model.h"
+#include "engine/render/textures/RenderTexture.h"
 #include "engine/scene/ProjectNames.h"
 
 namespace engine {

@@ -22,9 +22,9 @@ class ContentSource;
 ///       "children": { "Glow": { ... }, "Shield": null }            // Null removes what the base had.
 ///     }
 ///
-/// Objects merge with the base's member by member; lists replace. At the top of a file, "name" replaces the file's name,
-/// "resource" gives a second id, "scene" a build index, and `"abstract": true` marks a file that is only a base, so
-/// its references and required fields may be left open. These four are not inherited.
+/// Objects merge with the base's member by member; lists replace. At the top of a file, "name" replaces the file's
+/// name, "resource" gives a second id, "scene" a build index, and `"abstract": true` marks a file that is only a base,
+/// so its references and required fields may be left open. These four are not inherited.
 class Content {
 public:
     /// Opens the packed content in that folder. Throws when it is missing or damaged.
@@ -60,8 +60,8 @@ public:
     /// Adds a file from memory, which hides a packed one that is not loaded yet. It is validated when it loads.
     static void Define(std::string id, std::string_view json, std::string data = {});
 
-    /// Gives templates a new lower-case member, such as "model". `expand` turns its value into the text of a node, which
-    /// acts as the base of the node that carries the member.
+    /// Gives templates a new lower-case member, such as "model". `expand` turns its value into the text of a node,
+    /// which acts as the base of the node that carries the member.
     using Shorthand = Value (*)(const Value& value, Reader& reader);
     static void AddShorthand(std::string name, Shorthand expand);
     /// Like a shorthand, but written out where it stands, so that it overrides what the node inherits.

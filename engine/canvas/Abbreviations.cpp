@@ -13,7 +13,8 @@ const std::vector<std::string> AnchorNames = {"top-left", "top",         "top-ri
 
 Anchor AnchorNamed(const std::string& name) {
     const auto found = std::ranges::find(AnchorNames, name);
-    if (found == AnchorNames.end()) throw ValueError(fmt::format("\"{}\" is no anchor{}", name, Suggest(name, AnchorNames)));
+    if (found == AnchorNames.end())
+        throw ValueError(fmt::format("\"{}\" is no anchor{}", name, Suggest(name, AnchorNames)));
     return static_cast<Anchor>(found - AnchorNames.begin());
 }
 
@@ -44,7 +45,7 @@ Value ExpandRect(const Value& value) {
         items.erase(items.begin());
         if (head.IsList()) {
             if (head.AsList().size() != 2) throw ValueError("an anchor is a name, or two fractions");
- anchor = {head.AsList()[0].AsFloat(), head.AsList()[1].AsFloat()};
+            anchor = {head.AsList()[0].AsFloat(), head.AsList()[1].AsFloat()};
         } else if (head.AsString() == "fill") {
             const Margins margins = items.empty() ? Margins() : Margins::From(items);
             const Vec2 shift(margins.Left - margins.Right, margins.Bottom - margins.Top);
@@ -54,7 +55,8 @@ Value ExpandRect(const Value& value) {
         }
     }
     if (items.size() != 2 && items.size() != 4) {
-        throw ValueError("expected \"fill\", [\"fill\", margins...], [anchor, width, height] or [anchor, x, y, width, height]");
+        throw ValueError(
+            "expected \"fill\", [\"fill\", margins...], [anchor, width, height] or [anchor, x, y, width, height]");
     }
 
     const Vec2 position = items.size() == 4 ? Vec2(items[0].AsFloat(), items[1].AsFloat()) : Vec2();

@@ -63,7 +63,8 @@ void CanvasStack::Visit(const Node& node, Inherited state) {
     for (Component* component : node.Components()) {
         const bool isWanted = _purpose == Purpose::Drawing ? As<Graphic>(component) != nullptr
                                                            : state.HasRaycaster && As<ITouchTarget>(component);
-        if (isWanted && component->IsEnabled()) _entries.push_back({component, state, static_cast<int>(_entries.size())});
+        if (isWanted && component->IsEnabled())
+            _entries.push_back({component, state, static_cast<int>(_entries.size())});
     }
     if (node.Children().empty()) return;
 
@@ -71,7 +72,8 @@ void CanvasStack::Visit(const Node& node, Inherited state) {
         const Vec3 down = Vec3(node.WorldMatrix()[1]) * -control->Sink();
         state.Nudge = AddNudge(Compose(down, Quat(), Vec3(1)), state.Nudge);
     }
-    if (const auto* clip = node.GetComponent<RectClip>(); clip && clip->IsEnabled()) state.Clip = AddClip(*clip, state.Clip);
+    if (const auto* clip = node.GetComponent<RectClip>(); clip && clip->IsEnabled())
+        state.Clip = AddClip(*clip, state.Clip);
     for (const Node* child : node.Children()) {
         if (child->IsActiveSelf()) Visit(*child, state);
     }

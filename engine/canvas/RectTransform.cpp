@@ -92,7 +92,9 @@ Rect RectTransform::LocalRect() const {
 
 std::array<Vec3, 4> RectTransform::WorldCorners() const {
     const Rect rect = LocalRect();
-    const auto corner = [&](float x, float y) { return GetNode().TransformPoint(Vec3(rect.NormalizedToPoint({x, y}), 0)); };
+    const auto corner = [&](float x, float y) {
+        return GetNode().TransformPoint(Vec3(rect.NormalizedToPoint({x, y}), 0));
+    };
     return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
 }
 

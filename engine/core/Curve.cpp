@@ -15,10 +15,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
     return {{{startTime, startValue, 0, slope}, {endTime, endValue, slope, 0}}};
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return {{{startTime, startValue}, {endTime, endValue}}};
-}
-
 float Curve::Evaluate(float time) const {
     if (Keys.empty()) return 0;
     const float start = Keys.front().Time, length = EndTime() - start;

@@ -17,7 +17,6 @@ struct Curve {
 
     static Curve Constant(float value, float startTime = 0, float endTime = 1);
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     float Evaluate(float time) const;
     /// The time of the last key, or 0.

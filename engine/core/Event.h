@@ -29,7 +29,8 @@ public:
     template <class Receiver, class Method>
     void Remove(Receiver* receiver, Method method) {
         const Handler wanted = Bind(receiver, method);
-        RemoveLast([&](const Handler& h) { return h.Owner.Serial == wanted.Owner.Serial && h.Method == wanted.Method; });
+        RemoveLast(
+            [&](const Handler& h) { return h.Owner.Serial == wanted.Owner.Serial && h.Method == wanted.Method; });
     }
 
     /// The closure is called for as long as its owner lives.

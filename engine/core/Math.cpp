@@ -122,10 +122,6 @@ float Angle(Vec3 from, Vec3 to) {
     return lengths < 1e-15f ? 0 : std::acos(Clamp(Dot(from, to) / lengths, -1, 1)) * RadToDeg;
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return Dot(axis, Cross(from, to)) < 0 ? -Angle(from, to) : Angle(from, to);
-}
-
 float YawOf(Vec3 direction) {
     return std::atan2(direction.x, direction.z) * RadToDeg;
 }

@@ -106,7 +106,6 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance);
 Vec3 Reflect(Vec3 direction, Vec3 normal);
 /// In [0, 180]; 0 when either is zero.
 float Angle(Vec3 from, Vec3 to);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 float YawOf(Vec3 direction);
 Vec3 DirectionOfYaw(float yaw);
 

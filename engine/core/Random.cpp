@@ -36,11 +36,6 @@ Vec2 RandomGenerator::InsideUnitCircle() {
     return Vec2(std::cos(angle), std::sin(angle)) * radius;
 }
 
-Vec3 RandomGenerator::InsideUnitSphere() {
-    const float radius = std::cbrt(Value());
-    return OnUnitSphere() * radius;
-}
-
 Vec3 RandomGenerator::OnUnitSphere() {
     const float height = Range(-1.f, 1.f);
     return DirectionOfYaw(Value() * 360) * std::sqrt(1 - height * height) + Up * height;

@@ -19,7 +19,6 @@ public:
     /// Excludes the upper end; answers `min` when the range is empty.
     int Range(int min, int max);
     Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
 
 private:

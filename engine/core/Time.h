@@ -18,7 +18,6 @@ public:
     /// A new scale takes effect with the next frame.
     static float Scale() { return _scale; }
     static void SetScale(float scale);
-    static float FixedStep() { return _fixedStep; }
     static void SetFixedStep(float seconds);
 
     /// Seconds since 1970-01-01 UTC.

@@ -1,7 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 
 namespace engine {
 

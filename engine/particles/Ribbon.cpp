@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 
 namespace engine {
 

@@ -33,7 +33,8 @@ std::optional<Impact> FindBlocker(const CharacterMover& mover, const Convex& bod
         });
     };
     const LayerMask blockers = Physics::LayersThatMeet(mover.GetNode().Layer());
-    for (const auto role : {Proxy::Obstacle, Proxy::Mover}) CollisionWorld::Instance().ForEach(blockers, role, region, meet);
+    for (const auto role : {Proxy::Obstacle, Proxy::Mover})
+        CollisionWorld::Instance().ForEach(blockers, role, region, meet);
     return nearest;
 }
 

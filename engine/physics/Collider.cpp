@@ -42,7 +42,9 @@ void Collider::OnDisable() {
 void Collider::Place() {
     Withdraw();
     _isPlaced = true;
-    const Proxy::RoleType role = As<CharacterMover>(this) ? Proxy::Mover : _isTrigger ? Proxy::Trigger : Proxy::Obstacle;
+    const Proxy::RoleType role = As<CharacterMover>(this) ? Proxy::Mover
+                                 : _isTrigger             ? Proxy::Trigger
+                                                          : Proxy::Obstacle;
     const RigidBody* body = role == Proxy::Obstacle ? GetComponent<RigidBody>() : nullptr;
     if (!body || body->IsKinematic()) _proxy = &CollisionWorld::Instance().Add(*this, role);
 }

@@ -134,7 +134,8 @@ void CollisionWorld::EndContacts(Proxy& proxy) {
     for (const ProxyHandle& contact : proxy.Contacts) pairs.push_back({proxy.Handle(), contact});
     for (const std::vector<Proxy*>& triggers : _lists[Proxy::Trigger]) {
         for (Proxy* trigger : triggers) {
-            if (std::ranges::count(trigger->Contacts, proxy.Handle())) pairs.push_back({trigger->Handle(), proxy.Handle()});
+            if (std::ranges::count(trigger->Contacts, proxy.Handle()))
+                pairs.push_back({trigger->Handle(), proxy.Handle()});
         }
     }
     for (const Pair& pair : pairs) End(pair);

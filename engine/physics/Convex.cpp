@@ -49,7 +49,8 @@ void AppendHull(const Convex& shape, std::vector<Vec3>& corners) {
     for (int face = 0; face < hull.faces.size(); ++face) {
         const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[face]];
         const int apex = first->getSourceVertex();
-        for (auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != apex; edge = edge->getNextEdgeOfFace()) {
+        for (auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != apex;
+             edge = edge->getNextEdgeOfFace()) {
             corners.insert(corners.end(),
                            {vertex(apex), vertex(edge->getSourceVertex()), vertex(edge->getTargetVertex())});
         }

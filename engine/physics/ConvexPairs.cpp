@@ -51,7 +51,8 @@ Nearest OfSegments(const Convex& first, const Convex& second) {
     const Vec3 between = second.Center - first.Center;
     const float a = SqrLength(first.Half), b = Dot(first.Half, second.Half), c = SqrLength(second.Half);
     const float skew = a * c - b * b;
-    float s = skew > Tiny * a * c ? Clamp((c * Dot(first.Half, between) - b * Dot(second.Half, between)) / skew, -1, 1) : 0;
+    float s =
+        skew > Tiny * a * c ? Clamp((c * Dot(first.Half, between) - b * Dot(second.Half, between)) / skew, -1, 1) : 0;
     const float t = Along(second.Half, first.Half * s - between);
     s = Along(first.Half, between + second.Half * t);
     return {second.Center + second.Half * t, first.Half * s - between - second.Half * t};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/RenderTexture.h"
+#include "engine/render/textures/RenderTexture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 

@@ -1,8 +1,8 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/materials/Material.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Rect.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/RenderState.h"
+#include "engine/render/materials/RenderState.h"
+#include "engine/render/textures/Bitmap.h"
 
 namespace engine {
 

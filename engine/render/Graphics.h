@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/textures/Bitmap.h"
 
 namespace engine {
 

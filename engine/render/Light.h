@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Texture.h"
+#include "engine/render/textures/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Bounds.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/textures/Bitmap.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/textures/Sprite.h"
 
 namespace engine {
 namespace {

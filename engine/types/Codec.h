@@ -137,7 +137,8 @@ struct Codec<std::vector<T>> {
     static void Read(std::vector<T>& field, const Value& value, Reader& reader) {
         const Value::List& items = value.AsList();
         field = std::vector<T>(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i) reader.Read(std::to_string(i), &field[i], OperationsOf<T>, items[i]);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            reader.Read(std::to_string(i), &field[i], OperationsOf<T>, items[i]);
     }
     static void Copy(std::vector<T>& to, const std::vector<T>& from, const TreeCopy& copy) {
         to = std::vector<T>(from.size());

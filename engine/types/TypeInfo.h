@@ -63,14 +63,10 @@ struct ParameterInfo {
 
 /// One method that content may call by name.
 struct MethodInfo {
-    /// A label by which tools pick methods out, as the debug panels do.
-    MethodInfo& Tagged(std::string tag);
-
     /// Missing arguments are zero or empty.
     void Invoke(Object& target, std::span<const Argument> arguments = {}) const;
 
     std::string Name;
-    std::string Tag;
     std::vector<ParameterInfo> Parameters;
     std::ptrdiff_t Offset = 0;
     std::function<void(void* instance, std::span<const Argument>)> Call;

@@ -47,11 +47,6 @@ FieldInfo& FieldInfo::AtMost(float limit) {
     return *this;
 }
 
-MethodInfo& MethodInfo::Tagged(std::string tag) {
-    Tag = std::move(tag);
-    return *this;
-}
-
 void MethodInfo::Invoke(Object& target, std::span<const Argument> arguments) const {
     Call(static_cast<char*>(dynamic_cast<void*>(&target)) + Offset, arguments);
 }

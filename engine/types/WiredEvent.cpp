@@ -52,7 +52,8 @@ void Codec<WiredEvent>::Read(WiredEvent& field, const Value& value, Reader& read
         const auto [receiver, type] = FindReceiver(*node, name.substr(0, dot));
         if (!receiver && reader.IsInAbstractFile()) continue;
         if (!receiver) {
-            throw ValueError("the target \"" + node->Name() + "\" has no " + name.substr(0, dot) + "; add one, or change the target");
+            throw ValueError("the target \"" + node->Name() + "\" has no " + name.substr(0, dot) +
+                             "; add one, or change the target");
         }
         WiredEvent::Call call{receiver, &FindMethod(*type, name.substr(dot + 1))};
         if (const Value* with = text.Find("with")) {

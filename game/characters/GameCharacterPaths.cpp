@@ -214,7 +214,8 @@ GameCharacter* GameCharacter::GetPenetratedCharacter() const {
 GameCharacter* GameCharacter::GetPenetratedCharacter(std::span<const Ref<GameCharacter>> characters) const {
     for (GameCharacter* other : characters) {
         if (!other || other == this || other->_isDepenetrating) continue;
-        const float gap = DistanceTo(*other, true) - _characterController->Radius() - other->_characterController->Radius();
+        const float gap =
+            DistanceTo(*other, true) - _characterController->Radius() - other->_characterController->Radius();
         if (gap < 0 && other->Stats().Radius + RadiusTolerance > Stats().Radius) return other;
     }
     return nullptr;

@@ -60,7 +60,8 @@ void GameCharacter::UpdateSightColliderRadiuses() {
     const float perception = Stats().ActualPerception();
     if (!_sightCollider || Approximately(perception, _perceptionOld)) return;
     _sightCollider->SetRadius(Clamp(perception + Stats().Radius, SightRangeMin, SightRangeMax));
-    _cloakedSightCollider->SetRadius(Clamp(perception / CloakRangeBonus + Stats().Radius, SightRangeMin, SightRangeMax));
+    _cloakedSightCollider->SetRadius(
+        Clamp(perception / CloakRangeBonus + Stats().Radius, SightRangeMin, SightRangeMax));
     _perceptionOld = perception;
 }
 
@@ -124,7 +125,8 @@ void GameCharacter::UpdateDetection() {
 
 bool GameCharacter::IsLineOfSightBlockedByObstacle(Vec3 position, LayerMask layerMask, float radius) const {
     const Vec3 eye = PositionCenter() + Up;
-    return Physics::SphereCast(eye, radius, position - eye, Distance(PositionCenter(), position), layerMask).has_value();
+    return Physics::SphereCast(eye, radius, position - eye, Distance(PositionCenter(), position), layerMask)
+        .has_value();
 }
 
 bool GameCharacter::CanSee(const GameCharacter* character) const {

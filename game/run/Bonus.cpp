@@ -1,6 +1,6 @@
 #include "game/run/Bonus.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 #include "toolkit/extensions/Texts.h"
 
 namespace game {

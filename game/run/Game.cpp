@@ -21,8 +21,8 @@ using namespace engine;
 namespace {
 
 void LogResolution(std::string_view moment, bool activate) {
-    Log::Info("{} Game.SetOptimized({}): Resolution {} x {} @ {}Hz", moment, activate, Screen::Width(), Screen::Height(),
-              Screen::RefreshRate());
+    Log::Info("{} Game.SetOptimized({}): Resolution {} x {} @ {}Hz", moment, activate, Screen::Width(),
+              Screen::Height(), Screen::RefreshRate());
 }
 
 }  // namespace

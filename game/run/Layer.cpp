@@ -95,11 +95,13 @@ int CharacterHitEffectTrigger() {
 }
 
 LayerMask MaskCharacterPhysic() {
-    return MaskCharacterPhysicNoPassCharacter() | LayerMask::Of(CharacterPhysicPassCharacter()) | LayerMask::Of(CharacterPhysicPassAll());
+    return MaskCharacterPhysicNoPassCharacter() | LayerMask::Of(CharacterPhysicPassCharacter()) |
+           LayerMask::Of(CharacterPhysicPassAll());
 }
 
 LayerMask MaskCharacterPhysicNoPassCharacter() {
-    return LayerMask::Of(CharacterPhysicDefault()) | LayerMask::Of(CharacterPhysicPassPitObstacle()) | LayerMask::Of(CharacterPhysicPassLowObstacle());
+    return LayerMask::Of(CharacterPhysicDefault()) | LayerMask::Of(CharacterPhysicPassPitObstacle()) |
+           LayerMask::Of(CharacterPhysicPassLowObstacle());
 }
 
 LayerMask MaskObstaclePhysicPit() {
@@ -127,7 +129,8 @@ LayerMask MaskCameraPhysic() {
 }
 
 LayerMask MaskCharacterHitEffectPhysic() {
-    return MaskCharacterPhysicNoPassCharacter() | LayerMask::Of(CharacterPhysicPassCharacter()) | LayerMask::Of(HitEffectPhysic());
+    return MaskCharacterPhysicNoPassCharacter() | LayerMask::Of(CharacterPhysicPassCharacter()) |
+           LayerMask::Of(HitEffectPhysic());
 }
 
 LayerMask MaskObstacles() {

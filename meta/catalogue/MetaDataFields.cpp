@@ -1,5 +1,5 @@
 #include "engine/animation/AnimatorController.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 #include "game/characters/stats/Passive.h"
 #include "game/run/chapters/GameChapter.h"
 #include "meta/account/AccountRecord.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 #include "game/effects/Effect.h"
 #include "meta/catalogue/MetaData.h"
 

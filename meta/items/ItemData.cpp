@@ -1,6 +1,6 @@
 #include "meta/items/ItemData.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 
 namespace meta {
 

@@ -1,7 +1,7 @@
 #include "meta/items/WeaponData.h"
 
-#include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/textures/Sprite.h"
 #include "game/characters/actions/AttackAction.h"
 #include "game/characters/animation/CharacterAnimationInfo.h"
 #include "meta/catalogue/MetaData.h"

@@ -10,10 +10,13 @@ namespace meta {
 using game::GameSettings;
 
 std::vector<game::DebugPanel::DebugMethod> MetaDebugPanel::DebugMethods() {
-    return {{"SetVariantDefault", SetVariantDefault, {.Name = "Variant:Default", .Validate = ValidateSetVariantDefault}},
-            {"SetVariantCamera1Default", SetVariantCamera1Default, {.Name = "Variant:Camera1", .Validate = ValidateSetCamera1Default}},
-            {"UnlockAllChapters", UnlockAllChapters, {}},
-            {"CompleteAllQuests", CompleteAllQuests, {}}};
+    return {
+        {"SetVariantDefault", SetVariantDefault, {.Name = "Variant:Default", .Validate = ValidateSetVariantDefault}},
+        {"SetVariantCamera1Default",
+         SetVariantCamera1Default,
+         {.Name = "Variant:Camera1", .Validate = ValidateSetCamera1Default}},
+        {"UnlockAllChapters", UnlockAllChapters, {}},
+        {"CompleteAllQuests", CompleteAllQuests, {}}};
 }
 
 void MetaDebugPanel::SetVariantDefault() {

@@ -1,6 +1,6 @@
 #include "meta/rewards/ChestData.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 
 namespace meta {
 

@@ -1,6 +1,6 @@
 #include "meta/talents/TalentData.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 #include "game/characters/stats/Passive.h"
 
 namespace meta {

@@ -4,7 +4,6 @@
 
 using namespace engine;
 
-
 Node& CanvasTest::PlaceCanvas(std::string_view children) {
     _canvas = Place(fmt::format(R"({{"base": "ui/kit/canvas", "children": {{{}}}}})", children));
     RunFrames();

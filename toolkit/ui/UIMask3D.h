@@ -2,12 +2,13 @@
 
 #include <memory>
 
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 #include "engine/scene/Component.h"
 
 namespace toolkit {
 
-/// Shows the models below it only inside the image of its node, through the stencil buffer. For canvases that a camera draws.
+/// Shows the models below it only inside the image of its node, through the stencil buffer. For canvases that a camera
+/// draws.
 class UIMask3D : public engine::Component {
 public:
     static void Describe(engine::Type<UIMask3D>& type);

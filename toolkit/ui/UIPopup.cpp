@@ -16,7 +16,8 @@ constexpr int IDHide = StringToHash("Hide");
 constexpr int IDHidden = StringToHash("Hidden");
 
 bool HasReporter(const BehaviourList& behaviours) {
-    return std::ranges::any_of(behaviours, [](const auto& one) { return dynamic_cast<const PopupStateMachine*>(one.get()); });
+    return std::ranges::any_of(behaviours,
+                               [](const auto& one) { return dynamic_cast<const PopupStateMachine*>(one.get()); });
 }
 
 }  // namespace
@@ -30,15 +31,18 @@ void UIPopup::Describe(Type<UIPopup>& type) {
 }
 
 void UIPopup::Validate(Reader& reader) const {
-    if (_content && _content->IsActiveSelf()) reader.Error("_content must be stored inactive, or the popup can never be shown");
+    if (_content && _content->IsActiveSelf())
+        reader.Error("_content must be stored inactive, or the popup can never be shown");
     const auto* animator = GetComponentInChildren<Animator>(Search::All);
     const AnimatorController* controller = animator ? animator->Controller() : nullptr;
-    if (!controller) return reader.Error("a popup needs an Animator with a controller on or below its node; extend ui/kit/popup");
+    if (!controller)
+        return reader.Error("a popup needs an Animator with a controller on or below its node; extend ui/kit/popup");
     animator->Require(reader, {"Hidden", "Showing", "Shown", "Hiding"}, {"Hide"});
     if (HasReporter(controller->Behaviours)) return;
     for (const AnimatorState& state : controller->States) {
         if ((state.Key == "Hidden" || state.Key == "Shown") && !HasReporter(state.Behaviours)) {
-            reader.Error(fmt::format("the state \"{}\" of the popup's controller needs a PopupStateMachine", state.Key));
+            reader.Error(
+                fmt::format("the state \"{}\" of the popup's controller needs a PopupStateMachine", state.Key));
         }
     }
 }

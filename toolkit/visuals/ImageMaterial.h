@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 
 namespace engine {
 class Image;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/PropertyBlock.h"
+#include "engine/render/materials/PropertyBlock.h"
 
 /// The shader properties that the game's code sets, each looked up once.
 namespace toolkit::ShaderHash {

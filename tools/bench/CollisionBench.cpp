@@ -31,7 +31,8 @@ struct Traveller {
 
     Vec3 Step(Vec3 position, float seconds) {
         for (const int axis : {0, 2}) {
-            if (std::abs(position[axis]) > RoomHalf[axis]) Velocity[axis] = std::copysign(Velocity[axis], -position[axis]);
+            if (std::abs(position[axis]) > RoomHalf[axis])
+                Velocity[axis] = std::copysign(Velocity[axis], -position[axis]);
         }
         return Velocity * seconds;
     }
@@ -63,7 +64,8 @@ void BareCollision(benchmark::State& state) {
     for (int i = 0; i < WalkerCount; ++i) {
         add(walker, travellers.emplace_back(random, WalkerSpeed).Start + Up, Walkers, Blocks | Walkers | Shots);
     }
-    for (int i = 0; i < state.range(0); ++i) add(shot, travellers.emplace_back(random, ShotSpeed).Start + Up, Shots, Walkers);
+    for (int i = 0; i < state.range(0); ++i)
+        add(shot, travellers.emplace_back(random, ShotSpeed).Start + Up, Shots, Walkers);
     for (int i = 0; i < BlockCount; ++i) add(block, BlockPosition(i), Blocks, Walkers);
 
     for ([[maybe_unused]] auto second : state) {

@@ -41,7 +41,8 @@ void ReadBars(Score& score, const std::string& line) {
             if (words[i] == "-" && !score.Entries.empty()) {
                 score.Entries.back().Length += step;
             } else {
-                score.Entries.push_back({words[i], static_cast<float>(score.Bars) + static_cast<float>(i) * step, step});
+                score.Entries.push_back(
+                    {words[i], static_cast<float>(score.Bars) + static_cast<float>(i) * step, step});
             }
         }
     }
@@ -65,12 +66,13 @@ void ReadValue(Score& field, const Value& value, Reader&) {
 
 Chord::Chord(std::string_view name) {
     static const std::map<std::string_view, std::vector<int>> qualities{
-        {"", {0, 4, 7}},          {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
-        {"maj7", {0, 4, 7, 11}},  {"sus", {0, 5, 7}},  {"dim", {0, 3, 6}}};
+        {"", {0, 4, 7}},         {"m", {0, 3, 7}},   {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+        {"maj7", {0, 4, 7, 11}}, {"sus", {0, 5, 7}}, {"dim", {0, 3, 6}}};
     std::string_view quality = name;
     const auto root = TakePitchClass(quality);
     if (!root || !qualities.contains(quality)) {
-        throw ValueError(fmt::format("\"{}\" is no chord: write a root, alone or with m, 7, m7, maj7, sus or dim", name));
+        throw ValueError(
+            fmt::format("\"{}\" is no chord: write a root, alone or with m, 7, m7, maj7, sus or dim", name));
     }
     _root = *root;
     _intervals = qualities.at(quality);
@@ -96,7 +98,8 @@ Strike::Strike(std::string_view word, const Chord* chord, float lowest) {
     std::istringstream parts{std::string(word)};
     for (std::string part; std::getline(parts, part, '+');) {
         const auto number = AsDigit(part);
-        if ((number || part == "*") && !chord) throw ValueError(fmt::format("\"{}\" needs a chord, and none is playing", part));
+        if ((number || part == "*") && !chord)
+            throw ValueError(fmt::format("\"{}\" needs a chord, and none is playing", part));
         if (part == "*") {
             std::ranges::copy(chord->Voicing(lowest), std::back_inserter(Frequencies));
         } else {

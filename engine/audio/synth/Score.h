@@ -48,7 +48,8 @@ private:
 
 /// What one word of a score plays.
 struct Strike {
-    /// `lowest` is the instrument's own pitch. Throws `ValueError` for an unknown word, or one that needs a missing chord.
+    /// `lowest` is the instrument's own pitch. Throws `ValueError` for an unknown word, or one that needs a missing
+    /// chord.
     Strike(std::string_view word, const Chord* chord, float lowest);
 
     std::vector<float> Frequencies;

@@ -32,7 +32,8 @@ void Master(std::span<float> signal, float decibels, std::size_t window);
 
 /// Adds a signal from a moment on. What runs past the end comes round to the beginning, so that a loop has no seam.
 void Mix(Signal& into, const Signal& signal, float seconds, float gain);
-/// The echoes alone, of a room in which they die away in so many seconds. The two sides of a stereo pair differ in `side`.
+/// The echoes alone, of a room in which they die away in so many seconds. The two sides of a stereo pair differ in
+/// `side`.
 Signal Reverberate(const Signal& signal, float seconds, int side);
 
 }  // namespace engine::synth

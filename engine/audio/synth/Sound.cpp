@@ -66,7 +66,8 @@ std::vector<float> Sound::Synthesize() const {
         if (_loop == 0) {
             echoes.resize(signal.size());
             const std::size_t fade = std::min(SamplesIn(_room * KeptTail / 2), echoes.size());
-            for (std::size_t i = 0; i < fade; ++i) echoes.rbegin()[i] *= static_cast<float>(i) / static_cast<float>(fade);
+            for (std::size_t i = 0; i < fade; ++i)
+                echoes.rbegin()[i] *= static_cast<float>(i) / static_cast<float>(fade);
         }
         Mix(signal, echoes, 0, _reverb);
     }

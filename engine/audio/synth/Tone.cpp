@@ -76,7 +76,8 @@ private:
 };
 
 /// Adds one oscillator. `decay` is its own, on top of the note's envelope.
-void AddWave(Signal& signal, const Tone& tone, Oscillator oscillator, float ratio, float gain, float decay, float span) {
+void AddWave(Signal& signal, const Tone& tone, Oscillator oscillator, float ratio, float gain, float decay,
+             float span) {
     Oscillator modulator(Tone::WaveType::Sine, 0);
     for (std::size_t first = 0; first < signal.size(); first += Block) {
         const float time = static_cast<float>(first) / Rate;
@@ -132,7 +133,8 @@ float Glide::At(float progress) const {
     const float place = Clamp01(progress) * static_cast<float>(Frequencies.size() - 1);
     const auto index = static_cast<std::size_t>(place);
     if (index + 1 >= Frequencies.size()) return Frequencies.back();
-    return Frequencies[index] * std::pow(Frequencies[index + 1] / Frequencies[index], place - static_cast<float>(index));
+    return Frequencies[index] *
+           std::pow(Frequencies[index + 1] / Frequencies[index], place - static_cast<float>(index));
 }
 
 void ReadValue(Glide& field, const Value& value, Reader&) {

@@ -29,7 +29,9 @@ void ScrollView::Describe(Type<ScrollView>& type) {
 
 std::pair<float, float> ScrollView::Range(int axis) const {
     const Rect view = _content->ParentRect()->LocalRect(), content = _content->LocalRect();
-    const float origin = view.Min()[axis] + view.Size()[axis] * LerpUnclamped(_content->AnchorMin(), _content->AnchorMax(), _content->Pivot()[axis])[axis];
+    const float origin =
+        view.Min()[axis] +
+        view.Size()[axis] * LerpUnclamped(_content->AnchorMin(), _content->AnchorMax(), _content->Pivot()[axis])[axis];
     const float atStart = view.Min()[axis] - content.Min()[axis] - origin;
     const float atEnd = view.Max()[axis] - content.Max()[axis] - origin;
     if (atEnd <= atStart) return {atEnd, atStart};

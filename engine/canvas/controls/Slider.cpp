@@ -76,7 +76,8 @@ bool Slider::AcceptsDrag(Vec2) const {
 void Slider::OnDrag(const PointerEvent& event) {
     if (!CanBeUsed()) return;
     const RectTransform& track = _handle ? *_handle->ParentRect() : Transform();
-    SetValue(Lerp(_min, _max, track.LocalRect().PointToNormalized(track.ScreenToLocal(event.Position, event.PressCamera)).x));
+    SetValue(Lerp(_min, _max,
+                  track.LocalRect().PointToNormalized(track.ScreenToLocal(event.Position, event.PressCamera)).x));
 }
 
 }  // namespace engine

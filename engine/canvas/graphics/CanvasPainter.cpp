@@ -1,8 +1,8 @@
 #include "engine/canvas/graphics/CanvasPainter.h"
 
 #include "engine/assets/Content.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/textures/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

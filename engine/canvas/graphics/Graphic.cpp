@@ -1,6 +1,6 @@
 #include "engine/canvas/graphics/Graphic.h"
 
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 
 namespace engine {
 

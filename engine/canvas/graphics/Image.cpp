@@ -1,7 +1,7 @@
 #include "engine/canvas/graphics/Image.h"
 
 #include "engine/canvas/graphics/CanvasPainter.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/canvas/graphics/RawImage.h"
 
 #include "engine/canvas/graphics/CanvasPainter.h"
-#include "engine/render/Texture.h"
+#include "engine/render/textures/Texture.h"
 
 namespace engine {
 

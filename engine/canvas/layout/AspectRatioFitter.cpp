@@ -14,7 +14,8 @@ void AspectRatioFitter::Fit() {
     const RectTransform* parent = rect.ParentRect();
     if (!parent) return;
     const Vec2 room = parent->Size();
-    const float width = _mode == AspectMode::FitInParent ? std::min(room.x, room.y * _ratio) : std::max(room.x, room.y * _ratio);
+    const float width =
+        _mode == AspectMode::FitInParent ? std::min(room.x, room.y * _ratio) : std::max(room.x, room.y * _ratio);
     rect.SetSize({width, width / _ratio});
 }
 

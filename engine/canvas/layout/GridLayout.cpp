@@ -19,7 +19,8 @@ void GridLayout::Describe(Type<GridLayout>& type) {
 }
 
 int GridLayout::MemberCount() const {
-    return static_cast<int>(std::ranges::count_if(GetNode().Children(), [](const Node* child) { return Member(*child); }));
+    return static_cast<int>(
+        std::ranges::count_if(GetNode().Children(), [](const Node* child) { return Member(*child); }));
 }
 
 int GridLayout::ColumnCount() const {
@@ -31,7 +32,8 @@ int GridLayout::ColumnCount() const {
 
 float GridLayout::PreferredSize(int axis) const {
     const int count = MemberCount(), columns = ColumnCount();
-    const int cells = axis == 0 ? std::min(count, columns) : CeilToInt(static_cast<float>(count) / static_cast<float>(columns));
+    const int cells =
+        axis == 0 ? std::min(count, columns) : CeilToInt(static_cast<float>(count) / static_cast<float>(columns));
     return Extent(cells, _cell[axis], _spacing[axis]) + _padding.Total()[axis];
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 /// None for a child that takes what the group gives it.
 std::optional<float> OwnSize(const RectTransform& child, int axis) {
-    if (const auto* fitter = child.GetComponent<SizeFitter>(); fitter && fitter->Fits(axis)) return fitter->FittedSize(axis);
+    if (const auto* fitter = child.GetComponent<SizeFitter>(); fitter && fitter->Fits(axis))
+        return fitter->FittedSize(axis);
     return child.Stretches(axis) ? std::nullopt : std::optional(child.SizeDelta()[axis]);
 }
 

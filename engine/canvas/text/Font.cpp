@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/canvas/text/BakedFont.h"
-#include "engine/render/Texture.h"
+#include "engine/render/textures/Texture.h"
 
 namespace engine {
 
@@ -41,7 +41,8 @@ std::string Font::Bake() const {
 Font::Face& Font::Loaded() const {
     if (!_face) {
         const std::string bytes = Data();
-        if (bytes.size() != sizeof(BakedFont)) throw std::runtime_error(fmt::format("The font {} was not packed.", Name()));
+        if (bytes.size() != sizeof(BakedFont))
+            throw std::runtime_error(fmt::format("The font {} was not packed.", Name()));
         _face = std::make_unique<Face>();
         std::memcpy(static_cast<BakedFont*>(_face.get()), bytes.data(), bytes.size());
     }
@@ -69,7 +70,8 @@ const Texture& Font::Atlas() const {
     if (!face.Picture) {
         constexpr int Size = BakedFont::AtlasSize;
         std::vector<Color32> pixels(face.Atlas.size());
-        std::ranges::transform(face.Atlas, pixels.begin(), [](std::uint8_t value) { return Color32(255, 255, 255, value); });
+        std::ranges::transform(face.Atlas, pixels.begin(),
+                               [](std::uint8_t value) { return Color32(255, 255, 255, value); });
         face.Picture = std::make_unique<Texture>(Size, Size);
         face.Picture->SetPixels(0, 0, Size, Size, pixels);
     }

@@ -3,7 +3,7 @@
 #include "engine/canvas/graphics/CanvasPainter.h"
 #include "engine/canvas/text/TextLayout.h"
 #include "engine/canvas/text/TextSettings.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 
 namespace engine {
 
@@ -68,7 +68,8 @@ void Label::Paint(CanvasPainter& painter, const Rect& rect) const {
     const TextLayout& layout = LayoutIn(rect.Size(), _drawn);
     const Texture& atlas = _drawn->Style.Face->Atlas();
     const auto boxOf = [&](const TextLayout::Placed& placed, float drop) {
-        return Rect{rect.x + placed.Box.x, rect.y + placed.Box.y - drop * placed.Letter.Size, placed.Box.width, placed.Box.height};
+        return Rect{rect.x + placed.Box.x, rect.y + placed.Box.y - drop * placed.Letter.Size, placed.Box.width,
+                    placed.Box.height};
     };
     // Every outline goes down before any face, or it would bite into the letter before it.
     const auto paintLetters = [&](float drop, float growth, std::optional<engine::Color> ink) {

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/canvas/text/TextSettings.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 
 namespace engine {
 
@@ -46,7 +46,10 @@ std::optional<float> ParseLength(std::string_view text, float em) {
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (failure != std::errc()) return std::nullopt;
     const std::string_view unit(end, text.data() + text.size());
-    const float length = unit == "%" ? number * em / 100 : unit == "em" ? number * em : isRelative ? em + number : number;
+    const float length = unit == "%"    ? number * em / 100
+                         : unit == "em" ? number * em
+                         : isRelative   ? em + number
+                                        : number;
     const bool isKnown = unit.empty() || unit == "%" || unit == "em";
     return isKnown && length > 0 && length <= Largest ? std::optional(length) : std::nullopt;
 }
@@ -122,7 +125,8 @@ private:
         }
         if (name != "sprite name") return false;
         // An unknown sprite leaves no mark: a price without its coin reads better than the tag would.
-        if (const auto found = settings.Sprites.find(value); found != settings.Sprites.end()) take(Letter(0, found->second), value);
+        if (const auto found = settings.Sprites.find(value); found != settings.Sprites.end())
+            take(Letter(0, found->second), value);
         return true;
     }
 
@@ -135,7 +139,9 @@ private:
 
 void ParseRichText(std::string_view text, float size, bool bold, bool uppercase, std::vector<RichLetter>& letters) {
     letters.clear();
-    Parser(size, bold, uppercase).Run(text, [&](const RichLetter& letter, std::string_view) { letters.push_back(letter); });
+    Parser(size, bold, uppercase).Run(text, [&](const RichLetter& letter, std::string_view) {
+        letters.push_back(letter);
+    });
 }
 
 std::string ToPlainText(std::string_view text, bool uppercase) {

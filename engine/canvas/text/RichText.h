@@ -21,7 +21,8 @@ struct RichLetter {
     std::optional<Color> Tint;
 };
 
-/// Reads the tags that `Label` lists. Whatever is no valid tag stays text, and a closing tag with nothing open is dropped.
+/// Reads the tags that `Label` lists. Whatever is no valid tag stays text, and a closing tag with nothing open is
+/// dropped.
 void ParseRichText(std::string_view text, float size, bool bold, bool uppercase, std::vector<RichLetter>& letters);
 
 /// Without tags, and with each sprite as its name in square brackets.

@@ -1,6 +1,6 @@
 #include "engine/canvas/text/TextLayout.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 
 namespace engine {
 
@@ -56,7 +56,8 @@ public:
         float top = _extent.y + (room.y - _extent.y) * align.y;
         for (const Line& line : _lines) {
             // Capitals stand in the middle of the line, so that a caption sits in the middle of its button.
-            Vec2 pen((room.x - line.Width) * align.x, top - 0.5f * (HeightOf(line) + _style.Face->CapHeight() * line.Size));
+            Vec2 pen((room.x - line.Width) * align.x,
+                     top - 0.5f * (HeightOf(line) + _style.Face->CapHeight() * line.Size));
             for (std::size_t i = line.First; i < line.End; pen.x += _advances[i++]) PlaceLetter(i, pen, scale, layout);
             top -= HeightOf(line);
         }
@@ -71,8 +72,10 @@ private:
         if (letter.Picture) return SizeOf(*letter.Picture).x + 2 * SpriteMargin;
         if (letter.Code == '\n') return 0;
         if (letter.Pitch > 0) return letter.Pitch;
-        const float kerning = index + 1 < _letters.size() ? _style.Face->Kerning(letter.Code, _letters[index + 1].Code) : 0;
-        return _style.Face->Find(letter.Code).Advance + kerning + _style.LetterSpacing + (letter.IsBold ? 2 * TextLayout::BoldGrowth : 0);
+        const float kerning =
+            index + 1 < _letters.size() ? _style.Face->Kerning(letter.Code, _letters[index + 1].Code) : 0;
+        return _style.Face->Find(letter.Code).Advance + kerning + _style.LetterSpacing +
+               (letter.IsBold ? 2 * TextLayout::BoldGrowth : 0);
     }
 
     /// Moves `next` to the start of the following line. Blanks at the end of a line take no room.
@@ -115,7 +118,8 @@ private:
         }
         letter.Size *= scale;
         const Vec2 origin = pen * scale;
-        layout.Letters.push_back({letter, Rect::FromMinMax(origin + box.Min() * letter.Size, origin + box.Max() * letter.Size), uvs});
+        layout.Letters.push_back(
+            {letter, Rect::FromMinMax(origin + box.Min() * letter.Size, origin + box.Max() * letter.Size), uvs});
     }
 
     TextStyle _style;

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/canvas/text/Font.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Texture.h"
 #include "engine/render/device/GpuResource.h"
+#include "engine/render/textures/Texture.h"
 
 namespace engine {
 

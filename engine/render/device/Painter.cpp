@@ -5,9 +5,9 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/assets/Content.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/device/GpuTexture.h"
 #include "engine/render/device/StyleValues.h"
+#include "engine/render/textures/Sprite.h"
 
 namespace engine {
 namespace {

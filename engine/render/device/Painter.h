@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/render/Graphics.h"
-#include "engine/render/Material.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/device/Batcher.h"
 #include "engine/render/device/GpuMesh.h"
 #include "engine/render/device/Programs.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/textures/RenderTexture.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <list>
 
-#include "engine/render/Shader.h"
 #include "engine/render/device/GpuResource.h"
+#include "engine/render/materials/Shader.h"
 
 namespace engine {
 

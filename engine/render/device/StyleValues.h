@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 
 namespace engine {
 

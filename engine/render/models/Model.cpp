@@ -1,7 +1,7 @@
 #include "engine/render/models/Model.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 #include "engine/render/models/ModelAssembler.h"
 #include "engine/render/models/Occlusion.h"
 

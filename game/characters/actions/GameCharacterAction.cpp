@@ -179,7 +179,8 @@ void GameCharacterAction::UpdatePreExecutingStep() {
 
 bool GameCharacterAction::Approach() {
     GameCharacter& source = *_source;
-    const float distance = _targetCharacter ? source.DistanceTo(*_targetCharacter) : source.DistanceTo(TargetPosition());
+    const float distance =
+        _targetCharacter ? source.DistanceTo(*_targetCharacter) : source.DistanceTo(TargetPosition());
     float reach = ActualMaxRange();
     if (AimMode() == ActionAimMode::Direction && !GameCharacter::IsPlayer(&source)) {
         reach = std::max(reach - DirectionReachMargin, reach * 0.5f);

@@ -1,6 +1,6 @@
 #include "game/characters/stats/Passive.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 #include "game/effects/Effect.h"
 #include "toolkit/extensions/Texts.h"
 

@@ -1,7 +1,7 @@
 #include "game/effects/kinds/ProjectileEffect.h"
 
-#include "game/characters/stats/HealthRatio.h"
 #include "game/characters/GameCharacter.h"
+#include "game/characters/stats/HealthRatio.h"
 #include "game/effects/kinds/EffectLists.h"
 #include "game/effects/projectiles/ProjectileBase.h"
 

@@ -1,9 +1,9 @@
 #include "game/effects/kinds/StatsEffect.h"
 
-#include "game/characters/stats/HealthRatio.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/GameCharacter.h"
+#include "game/characters/stats/HealthRatio.h"
 #include "game/effects/kinds/EffectLists.h"
 #include "game/run/Layer.h"
 

@@ -1,8 +1,8 @@
 #include "game/effects/triggers/HitTriggerEffect.h"
 
-#include "game/characters/stats/HealthRatio.h"
 #include "engine/core/Log.h"
 #include "game/characters/GameCharacter.h"
+#include "game/characters/stats/HealthRatio.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/RectTransform.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 #include "engine/scene/Layers.h"
 
 namespace game {

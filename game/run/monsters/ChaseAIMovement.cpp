@@ -51,8 +51,10 @@ Vec3 ChaseAIMovement::GetRandomPositionNearby(GameCharacter& character, const Ga
     if (!Map::HasInstance() || !Map::Instance().CurrentInfo()) return character.PositionCenter();
     NavHit hit;
     for (int step = SearchSteps; step >= 0; --step) {
-        const Vec3 point = target.PositionCenter() + Vec3(offset.x, 0, offset.y) * (static_cast<float>(step) / SearchSteps);
-        if (Map::Instance().SamplePosition(point, hit, character) || target.DistanceTo(hit.Position, true) < radius) break;
+        const Vec3 point =
+            target.PositionCenter() + Vec3(offset.x, 0, offset.y) * (static_cast<float>(step) / SearchSteps);
+        if (Map::Instance().SamplePosition(point, hit, character) || target.DistanceTo(hit.Position, true) < radius)
+            break;
     }
     return hit.Position;
 }

@@ -115,8 +115,8 @@ void MonsterThreat::UpdateThreats() {
 void MonsterThreat::Detect() {
     std::array<Collider*, MaxDetected> found;
     const Vec3 center = GetNode().Position(), half = Up * DetectionHalfHeight;
-    const int count = Physics::OverlapCapsule(center - half, center + half, DetectionRange, Layer::MaskCharacterPhysic(),
-                                              found, Triggers::Ignore);
+    const int count = Physics::OverlapCapsule(center - half, center + half, DetectionRange,
+                                              Layer::MaskCharacterPhysic(), found, Triggers::Ignore);
     for (const Collider* collider : std::span(found).first(static_cast<std::size_t>(count))) {
         auto* other = collider->GetComponent<game::GameCharacter>();
         if (other && other->IsAlive() && other->Stats().Team != _gameCharacter->Stats().Team &&
@@ -166,7 +166,8 @@ void MonsterThreat::ChooseAggroTarget() {
     Entry best;
     for (const Entry& entry : _threats) {
         // The dead stay in the table until its next update.
-        if (entry.Threat > best.Threat && entry.Character && entry.Character->IsAlive() && !IsIgnored(*entry.Character)) {
+        if (entry.Threat > best.Threat && entry.Character && entry.Character->IsAlive() &&
+            !IsIgnored(*entry.Character)) {
             best = entry;
         }
     }
@@ -185,7 +186,8 @@ void MonsterThreat::Aggro(game::GameCharacter& target) {
 }
 
 bool MonsterThreat::IsIgnored(const game::GameCharacter& character) const {
-    return std::ranges::any_of(_ignoredTargets, [&](const IgnoredCharacter& e) { return e.GameCharacter == &character; });
+    return std::ranges::any_of(_ignoredTargets,
+                               [&](const IgnoredCharacter& e) { return e.GameCharacter == &character; });
 }
 
 void MonsterThreat::Ignore(game::GameCharacter& character, float duration) {
@@ -206,7 +208,8 @@ void MonsterThreat::OnPostHit(game::GameCharacter& monster, const HitResult& hit
     threat = std::max(threat, ConvergenceValue) + static_cast<float>(hit.Damage()) * ThreatPerDamage;
     if (IsIgnored(*source)) return;
 
-    const bool maySwitch = _aggroTargetHitTime + ThreatTargetSwitchTime < Time::Now() || source == _game->PlayerCharacter();
+    const bool maySwitch =
+        _aggroTargetHitTime + ThreatTargetSwitchTime < Time::Now() || source == _game->PlayerCharacter();
     if (GetThreat(_aggroTarget) < AggroThreshold && maySwitch && monster.CanAttack(*source)) Aggro(*source);
     if (_aggroTarget == source) _aggroTargetHitTime = Time::Now();
 }

@@ -70,7 +70,8 @@ private:
 
     void OnPauseChanged();
     void OnPathChanged(game::GameCharacter& monster, bool detectedEnemiesCarved);
-    void OnPostHit(game::GameCharacter& monster, const HitResult& hit, engine::Vec3 position, game::GameCharacter* source);
+    void OnPostHit(game::GameCharacter& monster, const HitResult& hit, engine::Vec3 position,
+                   game::GameCharacter* source);
     void OnStateChanged();
     void OnKilled() { SetEnabled(false); }
     void OnUnstucking();

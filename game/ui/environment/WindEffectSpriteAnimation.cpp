@@ -1,7 +1,7 @@
 #include "game/ui/environment/WindEffectSpriteAnimation.h"
 
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/textures/Sprite.h"
 
 namespace game {
 

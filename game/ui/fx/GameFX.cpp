@@ -1,7 +1,7 @@
 #include "game/ui/fx/GameFX.h"
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 #include "game/characters/GameCharacter.h"
 #include "game/effects/visuals/HitFX.h"
 #include "game/run/Bundles.h"

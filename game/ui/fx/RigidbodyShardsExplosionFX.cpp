@@ -1,8 +1,8 @@
 #include "game/ui/fx/RigidbodyShardsExplosionFX.h"
 
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/materials/Material.h"
 #include "game/run/GameSettings.h"
 #include "game/ui/fx/GameFX.h"
 

@@ -1,12 +1,12 @@
 #include "game/ui/hud/UIHealthBar.h"
 
-#include "game/characters/stats/HealthRatio.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "game/characters/GameCharacter.h"
 #include "game/characters/presentation/GameCharacterFX.h"
+#include "game/characters/stats/HealthRatio.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/hud/CharacterTitle.h"
 #include "game/ui/hud/UIPlayerInfo.h"

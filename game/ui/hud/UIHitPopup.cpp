@@ -9,7 +9,7 @@
 #include "game/ui/GameUI.h"
 #include "toolkit/extensions/Numbers.h"
 #include "toolkit/pool/Pool.h"
-#include "toolkit/visuals/Billboard.h"
+#include "toolkit/visuals/motion/Billboard.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/ui/minimap/UIMinimap.h"
 
 #include "engine/canvas/graphics/Image.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/textures/Texture.h"
 #include "game/characters/GameCharacter.h"
 #include "game/run/chapters/GameStage.h"
 #include "game/run/map/Map.h"

@@ -1,7 +1,7 @@
 #include "game/ui/popups/BlurScreen.h"
 
 #include "engine/canvas/graphics/Image.h"
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 #include "game/run/GameSettings.h"
 #include "toolkit/visuals/ShaderHash.h"
 

@@ -4,7 +4,7 @@
 #include "engine/canvas/graphics/GraphicShadow.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 #include "game/run/Bonus.h"
 
 namespace game {

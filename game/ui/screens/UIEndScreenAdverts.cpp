@@ -2,8 +2,8 @@
 #include "game/ui/GameUI.h"
 #include "game/ui/popups/UIErrorPopup.h"
 #include "game/ui/screens/UIEndScreen.h"
-#include "meta/backend/Backend.h"
 #include "meta/backend/AdvertAnalytics.h"
+#include "meta/backend/Backend.h"
 
 namespace game {
 

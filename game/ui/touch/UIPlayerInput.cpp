@@ -12,7 +12,7 @@
 #include "game/run/GameSettings.h"
 #include "game/ui/touch/UIDashCursor.h"
 #include "game/ui/touch/UIMoveCursor.h"
-#include "toolkit/visuals/EnableListener.h"
+#include "toolkit/visuals/relays/EnableListener.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 #include "game/ui/popups/UIBlurPopup.h"
 #include "meta/Meta.h"
 #include "meta/MetaAnalytics.h"

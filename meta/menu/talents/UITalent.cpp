@@ -5,7 +5,7 @@
 #include "engine/canvas/graphics/GraphicShadow.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 #include "game/characters/stats/Passive.h"
 #include "meta/catalogue/MetaData.h"
 #include "meta/talents/Talent.h"

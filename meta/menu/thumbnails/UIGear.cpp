@@ -5,7 +5,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/Label.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 #include "game/run/GameData.h"
 #include "meta/catalogue/MetaData.h"
 #include "meta/items/WeaponData.h"

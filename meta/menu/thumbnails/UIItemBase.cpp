@@ -2,7 +2,7 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Image.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 #include "meta/catalogue/MetaData.h"
 
 namespace meta {

@@ -46,7 +46,8 @@ void MetaTutorialScreen::Initialize() {
     Log::Info("Initialize()");
     for (MetaTutorialStep* step : GetComponentsInChildren<MetaTutorialStep>(Search::All)) {
         _tutorialSteps.emplace_back(step);
-        step->StepCompleted.Add(this, [this, next = static_cast<int>(_tutorialSteps.size())] { SetTutorialStep(next); });
+        step->StepCompleted.Add(this,
+                                [this, next = static_cast<int>(_tutorialSteps.size())] { SetTutorialStep(next); });
     }
 }
 
@@ -55,7 +56,8 @@ void MetaTutorialScreen::SetupPlayerAccount() {
     GiveUpgradeGearResources(GearType::Weapon);
     GiveUpgradeGearResources(GearType::Elytra);
     account.AddGold(account.GetTalentUpgradeGoldCost());
-    if (!account.IsEnergyFull()) account.SetEnergy(std::min(account.Energy() + EnergyGift, MetaPlayerAccount::MaxEnergy));
+    if (!account.IsEnergyFull())
+        account.SetEnergy(std::min(account.Energy() + EnergyGift, MetaPlayerAccount::MaxEnergy));
     account.Save();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/controls/Pager.h"
 #include "engine/canvas/pointer/CanvasRaycaster.h"
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 #include "meta/Meta.h"
 #include "meta/account/MetaPlayerAccount.h"
 #include "meta/menu/world/ChapterPager.h"
@@ -42,7 +42,8 @@ void MetaChapterProgressPopup::OnShowing() {
     for (const auto& progress : _chapterRewards) progress->Refresh();
 
     const int selected = Meta::Instance().ChapterSelected();
-    const auto claimable = std::ranges::find_if(_chapterRewards, [](const auto& one) { return one->HasClaimableReward(); });
+    const auto claimable =
+        std::ranges::find_if(_chapterRewards, [](const auto& one) { return one->HasClaimableReward(); });
     const bool goesToReward = std::exchange(ShowAtAvailableReward, false) && claimable != _chapterRewards.end();
     const int page = goesToReward ? static_cast<int>(claimable - _chapterRewards.begin()) : selected;
     ChapterPager::TurnTo(*_horizontalScrollSnap, page);
@@ -112,7 +113,9 @@ void MetaChapterProgressPopup::FadeSepia(float intensity) {
 }
 
 void MetaChapterProgressPopup::StartGlow() {
-    const auto glow = [this](float alpha) { _chapterRewardGlow->SetColor(TintProperty, Color::White.WithAlpha(alpha)); };
+    const auto glow = [this](float alpha) {
+        _chapterRewardGlow->SetColor(TintProperty, Color::White.WithAlpha(alpha));
+    };
     glow(FaintestGlow);
     _glowPulse.Kill();
     _glowPulse = Tween::Sequence(*this)

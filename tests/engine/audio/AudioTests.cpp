@@ -13,7 +13,8 @@ protected:
     /// Half a second of 440 Hz at -20 dB.
     AudioSource& AddBeep(std::string_view fields = R"("volume": 1)") {
         return Place<AudioSource>(fmt::format(R"({{"AudioSource": {{{}, "clip": {{"type": "Sound", "loudness": -20,
-            "layers": [{{"sustain": 1, "length": 0.49, "release": 0.01}}]}}}}}})", fields));
+            "layers": [{{"sustain": 1, "length": 0.49, "release": 0.01}}]}}}}}})",
+                                              fields));
     }
     /// The left side of what the next frames play.
     std::vector<float> Hear(double seconds) {
@@ -116,7 +117,8 @@ TEST_F(AudioTest, ATunePlaysItsNotesOverItsChordsInOrder) {
     const std::pair<float, float> notes[] = {{0, 523}, {0.5f, 523}, {1, 698}, {1.5f, 233}, {2, 494}, {3, 392}};
     for (const auto& [start, frequency] : notes) {
         std::vector<float> left;
-        for (std::size_t i = synth::SamplesIn(start); i < synth::SamplesIn(start + 0.4f); ++i) left.push_back(samples[2 * i]);
+        for (std::size_t i = synth::SamplesIn(start); i < synth::SamplesIn(start + 0.4f); ++i)
+            left.push_back(samples[2 * i]);
         EXPECT_NEAR(Frequency(left), frequency, 5) << start;
     }
 }

@@ -81,10 +81,11 @@ TEST_F(LayoutTest, TextWrapsThenShrinksAndStaysInItsRectangle) {
         bool shrinks;
     };
     auto& label = Get<Label>("Text");
-    for (const Case& c : {Case{"short", 1, false}, Case{"a\nb", 2, false}, Case{"one two three four five six", 2, false},
-                          Case{"one two three four five six seven eight nine ten", 2, true},
-                          Case{"Antidisestablishmentarianism", 1, true},
-                          Case{"AntidisestablishmentarianismAntidisestablishmentarianism", 2, true}}) {
+    for (const Case& c :
+         {Case{"short", 1, false}, Case{"a\nb", 2, false}, Case{"one two three four five six", 2, false},
+          Case{"one two three four five six seven eight nine ten", 2, true},
+          Case{"Antidisestablishmentarianism", 1, true},
+          Case{"AntidisestablishmentarianismAntidisestablishmentarianism", 2, true}}) {
         label.SetText(c.text);
         EXPECT_EQ(label.Layout().LineCount, c.lines) << c.text;
         EXPECT_EQ(label.Layout().Scale < 1, c.shrinks) << c.text;

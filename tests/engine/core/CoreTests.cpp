@@ -74,7 +74,7 @@ TEST(Math, WholeNumbersSaturateAndHalvesGoToEven) {
 TEST(Math, RotationsAgreeOnTheAxesAndSurviveDegenerateInput) {
     EXPECT_LT(Distance(Euler(0, 90, 0) * Forward, Right), 1e-5f);
     EXPECT_LT(Distance(Euler(90, 0, 0) * Forward, -Up), 1e-5f);
-    EXPECT_NEAR(SignedAngle(Forward, Right, Up), 90, 1e-3f);
+    EXPECT_NEAR(YawOf(Right), 90, 1e-3f);
     for (const Vec3& direction : {Vec3(1, 2, 3), Up, -Up, -Forward}) {
         const Quat look = LookRotation(direction);
         EXPECT_LT(Distance(look * Forward, Normalized(direction)), 1e-4f);
@@ -89,7 +89,7 @@ TEST(Curve, HoldsItsEndsOrWraps) {
                 testing::ElementsAre(10, 12.5f, 20, 10));
     curve.Wrap = Curve::WrapType::Loop;
     EXPECT_EQ(curve.Evaluate(3.5f), 12.5f);
-    EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), SmoothStep(0, 1, 0.25f));
+    EXPECT_FLOAT_EQ((Curve{{{0, 0}, {1, 1}}}.Evaluate(0.25f)), SmoothStep(0, 1, 0.25f));
 }
 
 }  // namespace

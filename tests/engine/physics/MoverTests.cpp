@@ -30,9 +30,10 @@ TEST_F(MoverTest, PassesExactlyWhatItsLayerPasses) {
     AddBlock({6, 0, 2}, {2, 1.2f, 1}, "ObstaclePhysic.Low");
     AddBlock({9, 1, 2}, {2, 2, 0});
     CharacterMover& mover = AddMover({});
-    for (const Case& c : {Case{"Default", false, false, false}, Case{"PassCharacter", true, false, false},
-                          Case{"PassPitObstacle", false, true, false}, Case{"PassCharacterPitObstacle", true, true, false},
-                          Case{"PassLowObstacle", false, false, true}, Case{"PassAll", true, true, true}}) {
+    for (const Case& c :
+         {Case{"Default", false, false, false}, Case{"PassCharacter", true, false, false},
+          Case{"PassPitObstacle", false, true, false}, Case{"PassCharacterPitObstacle", true, true, false},
+          Case{"PassLowObstacle", false, false, true}, Case{"PassAll", true, true, true}}) {
         mover.GetNode().SetLayer(Layers::Find("CharacterPhysic." + c.layer));
         std::vector<bool> passed;
         for (const float lane : {0.f, 3.f, 6.f, 9.f}) {

@@ -11,8 +11,7 @@ using QueryTest = PhysicsTest;
 
 /// Each has its near side at z = -0.5 and reaches from y = -0.5 to 0.5.
 constexpr const char* Shapes[] = {
-    R"("BoxCollider": {})",
-    R"("scale": 2, "SphereCollider": {"radius": 0.25})",
+    R"("BoxCollider": {})", R"("scale": 2, "SphereCollider": {"radius": 0.25})",
     R"("CapsuleCollider": {"height": 3, "axis": "X"})",
     R"("MeshCollider": {"convex": true, "vertices": [[-2, -0.5, -0.5], [2, -0.5, -0.5], [0, 0.5, -0.5], [0, 0, 1]]})",
     R"("MeshCollider": {"vertices": [[-2, -0.5, -0.5], [2, -0.5, -0.5], [2, 0.5, -0.5], [-2, 0.5, -0.5]],
@@ -77,7 +76,8 @@ TEST_F(QueryTest, OnlyAnAllHitsCastReportsWhatItStartsInside) {
 
 TEST_F(QueryTest, OverlapsFillTheBufferInAStableOrder) {
     Collider &first = AddMover({2, 0, 0}), &second = AddMover({1, 0, 0});
-    auto& trigger = Add<CapsuleCollider>("Default", {5, 1, 0}, R"("CapsuleCollider": {"isTrigger": true, "radius": 4})");
+    auto& trigger =
+        Add<CapsuleCollider>("Default", {5, 1, 0}, R"("CapsuleCollider": {"isTrigger": true, "radius": 4})");
     EXPECT_EQ(trigger.Height(), 2);
     first.GetNode().SetLayer(Layers::Find("UI"));
     first.GetNode().SetLayer(second.GetNode().Layer());

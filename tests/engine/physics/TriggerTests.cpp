@@ -74,12 +74,13 @@ TEST_F(TriggerTest, MeetsOtherTriggersButNoObstacles) {
 
 TEST_F(TriggerTest, OverlappingBoundingBoxesAreNoContact) {
     // Each shape comes near (1, 1, 1) with its bounding box only, and really holds (0.3, 1, 0).
-    for (const char* shape : {R"("SphereCollider": {"isTrigger": true, "radius": 0.9})",
-                              R"("CapsuleCollider": {"isTrigger": true, "radius": 0.9, "height": 0.5})",
-                              R"("rotation": [0, -45, 0], "CapsuleCollider": {"isTrigger": true, "height": 4, "axis": "Z"})",
-                              R"("rotation": [0, -45, 0], "BoxCollider": {"isTrigger": true, "size": [0.6, 1, 4]})",
-                              R"("rotation": [10, 45, 0], "BoxCollider": {"isTrigger": true, "size": [4, 1, 0]})",
-                              R"("MeshCollider": {"isTrigger": true,
+    for (const char* shape :
+         {R"("SphereCollider": {"isTrigger": true, "radius": 0.9})",
+          R"("CapsuleCollider": {"isTrigger": true, "radius": 0.9, "height": 0.5})",
+          R"("rotation": [0, -45, 0], "CapsuleCollider": {"isTrigger": true, "height": 4, "axis": "Z"})",
+          R"("rotation": [0, -45, 0], "BoxCollider": {"isTrigger": true, "size": [0.6, 1, 4]})",
+          R"("rotation": [10, 45, 0], "BoxCollider": {"isTrigger": true, "size": [4, 1, 0]})",
+          R"("MeshCollider": {"isTrigger": true,
                                   "vertices": [[-1, 0, 1], [1, 0, -1], [-1, 1, -1], [-1, -1, -1]]})"}) {
         Collider& trigger = Add("HitEffectPhysic", Up, shape);
         Collider& mover = AddMover({1, 0, 1});
@@ -101,7 +102,8 @@ TEST_F(TriggerTest, OverlappingBoundingBoxesAreNoContact) {
 TEST_F(TriggerTest, EndContactsSendsTheExitsAtOnce) {
     Listener& older = Listen(AddTrigger({}, "TransparentFX"));
     CapsuleCollider& sight = AddTrigger({}, "CharacterSight");
-    Listener &younger = Listen(AddTrigger({}, "TransparentFX")), &walker = Listen(AddMover({}, "CharacterPhysic.PassAll"));
+    Listener &younger = Listen(AddTrigger({}, "TransparentFX")),
+             &walker = Listen(AddMover({}, "CharacterPhysic.PassAll"));
     RunFrames();
     for (Listener* listener : {&older, &younger, &walker}) listener->Heard.clear();
 
@@ -113,12 +115,12 @@ TEST_F(TriggerTest, EndContactsSendsTheExitsAtOnce) {
 }
 
 TEST_F(TriggerTest, AHookMayEndItsOwnShapeWithoutLeavingAnyoneMiscounted) {
-    const std::function<void(Collider&)> endings[] = {
-        [](Collider& shot) { shot.SetEnabled(false); }, [](Collider& shot) { shot.GetNode().DestroyNow(); },
-        [](Collider& shot) {
-            shot.EndContacts();
-            shot.GetNode().SetPosition(Up * 100.f);
-        }};
+    const std::function<void(Collider&)> endings[] = {[](Collider& shot) { shot.SetEnabled(false); },
+                                                      [](Collider& shot) { shot.GetNode().DestroyNow(); },
+                                                      [](Collider& shot) {
+                                                          shot.EndContacts();
+                                                          shot.GetNode().SetPosition(Up * 100.f);
+                                                      }};
     Listener &first = Listen(AddMover({-1, 0, 0})), &second = Listen(AddMover({1, 0, 0}));
     for (const auto& end : endings) {
         Collider& shot = AddTrigger(Up);

@@ -1,5 +1,5 @@
 #include "engine/particles/LineRenderer.h"
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 #include "game/run/GameSettings.h"
 #include "game/run/map/Map.h"
 #include "game/run/map/MapInfo.h"

@@ -9,7 +9,9 @@ using ConeColliderTest = PhysicsTest;
 TEST_F(ConeColliderTest, CoversItsSliceAndIsRebuiltOnlyByARealChange) {
     auto& cone = Add<ConeCollider>("Default", {}, R"("MeshCollider": {}, "ConeCollider": {})");
     const MeshCollider& mesh = *cone.GetComponent<MeshCollider>();
-    const auto covers = [](float yaw, float distance) { return Physics::CheckSphere(DirectionOfYaw(yaw) * distance, 0.01f, All); };
+    const auto covers = [](float yaw, float distance) {
+        return Physics::CheckSphere(DirectionOfYaw(yaw) * distance, 0.01f, All);
+    };
     EXPECT_EQ(mesh.Vertices().size(), 8u);
     EXPECT_EQ(mesh.Triangles().size(), 36u);
     EXPECT_TRUE(covers(-14, 1.9f));

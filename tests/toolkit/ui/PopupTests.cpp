@@ -30,7 +30,8 @@ protected:
         Types::Add<RecordingPopup>();
         PlaceCanvas(fmt::format(R"("Corner": {{"rect": ["top-left", 300, 200], "scale": 2, "children": {{"Popup": {{
             "base": "ui/kit/dialog", "active": {}, "rect": [10, 10],
-            "RecordingPopup": {{"_content": "./Content", "_forceFullscreen": true}}}}}}}})", active));
+            "RecordingPopup": {{"_content": "./Content", "_forceFullscreen": true}}}}}}}})",
+                                active));
         return Get<RecordingPopup>("Popup");
     }
 };

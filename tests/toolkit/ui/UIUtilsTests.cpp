@@ -12,7 +12,8 @@ class UIUtilsTest : public CanvasTest {
 protected:
     void SetUp() override {
         CanvasTest::SetUp();
-        PlaceCanvas(R"("List": {"children": {"Header": {}, "Row": {"image": "#FFFFFF", "children": {"Name": {"text": "?"}}}}},
+        PlaceCanvas(
+            R"("List": {"children": {"Header": {}, "Row": {"image": "#FFFFFF", "children": {"Name": {"text": "?"}}}}},
                        "High": {"base": "ui/kit/tappable", "Canvas": {"overrideSorting": true, "sortingOrder": 29999}})");
     }
 
@@ -39,10 +40,11 @@ TEST_F(UIUtilsTest, EachRefreshReplacesTheRowsAndFillsThemThroughTheirOwnParts) 
 
     // Twice in one frame, with different parts.
     UIUtils::RefreshList(row, items, back);
-    UIUtils::RefreshList(row, items, name, back, row, [&](Label& label, Image& image, Node& copy, const std::string& item, int) {
-        EXPECT_TRUE(&image.GetNode() == &copy && &copy != &row && !copy.IsActiveSelf());
-        label.SetText(item);
-    });
+    UIUtils::RefreshList(row, items, name, back, row,
+                         [&](Label& label, Image& image, Node& copy, const std::string& item, int) {
+                             EXPECT_TRUE(&image.GetNode() == &copy && &copy != &row && !copy.IsActiveSelf());
+                             label.SetText(item);
+                         });
     EXPECT_THAT(Rows(), ElementsAre("Row 1a", "Row 2b"));
 
     UIUtils::RefreshList(row, std::vector<int>(), name, back);

@@ -1,11 +1,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineTest.h"
-#include "toolkit/visuals/AnimationEventUtils.h"
 #include "toolkit/visuals/ColorBlender.h"
 #include "toolkit/visuals/ColorOverTime.h"
 #include "toolkit/visuals/MaterialPropertyAnimator.h"
 #include "toolkit/visuals/ShaderFloatPropertySetter.h"
+#include "toolkit/visuals/relays/AnimationEventUtils.h"
 
 using namespace engine;
 using namespace toolkit;

@@ -2,8 +2,8 @@
 #include "engine/host/OffscreenDisplay.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/textures/Texture.h"
 #include "game/run/chapters/GameStage.h"
 #include "game/run/map/Map.h"
 #include "game/ui/hud/UIScreenIndicators.h"
@@ -94,7 +94,8 @@ TEST_F(MinimapTest, AScrollingMapFollowsThePlayerAndExpandsToShowWhereTheyHaveBe
     EXPECT_EQ(FogAt({0.5f, 0.75f}), 0);
 }
 
-/// What no shipped room shows, to look at: VORBEX_PICTURES names a folder for the pictures, and VORBEX_TALL asks for 9:21.
+/// What no shipped room shows, to look at: VORBEX_PICTURES names a folder for the pictures, and VORBEX_TALL asks for
+/// 9:21.
 TEST_F(MinimapTest, Showcase) {
     const char* folder = std::getenv("VORBEX_PICTURES");
     if (!folder) GTEST_SKIP() << "Set VORBEX_PICTURES to a folder.";

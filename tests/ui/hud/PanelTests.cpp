@@ -1,7 +1,7 @@
-#include "engine/host/Screen.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/host/Screen.h"
 #include "game/ui/hud/UIPlayerInfo.h"
 #include "game/ui/hud/UIScreenBorder.h"
 #include "game/ui/hud/UIScreenIndicator.h"

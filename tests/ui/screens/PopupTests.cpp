@@ -1,6 +1,6 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Image.h"
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 #include "game/run/Bonus.h"
 #include "game/run/GameData.h"
 #include "game/run/GameSettings.h"
@@ -121,9 +121,9 @@ TEST_F(PopupTest, ASecondTapFindsNothingToDoWhileAPopupComesOrGoes) {
         bool paused, inSettings;
     };
     for (const int gap : {0, 4, 12}) {
-        for (const Step& step : {Step{"PauseButton", true, false}, Step{"OpenSettings", true, true},
-                                 Step{"Music/Off", true, true}, Step{"Settings/Close", true, false},
-                                 Step{"Resume", false, false}}) {
+        for (const Step& step :
+             {Step{"PauseButton", true, false}, Step{"OpenSettings", true, true}, Step{"Music/Off", true, true},
+              Step{"Settings/Close", true, false}, Step{"Resume", false, false}}) {
             SCOPED_TRACE(fmt::format("{}, {} frames apart", step.button, gap));
             Tap(step.button, 2, gap);
             EXPECT_EQ(UI().IsTimePaused(), step.paused);

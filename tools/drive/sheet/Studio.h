@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Bounds.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/textures/Bitmap.h"
 #include "engine/scene/Component.h"
 #include "tools/drive/sheet/ContactSheet.h"
 

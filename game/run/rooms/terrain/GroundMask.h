@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Texture.h"
+#include "engine/render/textures/Texture.h"
 #include "game/run/rooms/terrain/TerrainShapes.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
+#include "engine/render/materials/Shader.h"
 #include "game/run/rooms/RoomLayout.h"
 #include "game/run/rooms/terrain/Contours.h"
 #include "game/run/rooms/terrain/Dresser.h"

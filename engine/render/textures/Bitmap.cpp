@@ -1,4 +1,4 @@
-#include "engine/render/Bitmap.h"
+#include "engine/render/textures/Bitmap.h"
 
 #include <SDL_image.h>
 

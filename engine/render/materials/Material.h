@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/RenderState.h"
-#include "engine/render/Shader.h"
+#include "engine/render/materials/RenderState.h"
+#include "engine/render/materials/Shader.h"
 
 namespace engine {
 

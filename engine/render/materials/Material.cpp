@@ -1,7 +1,7 @@
-#include "engine/render/Material.h"
+#include "engine/render/materials/Material.h"
 
 #include "engine/assets/Content.h"
-#include "engine/render/Texture.h"
+#include "engine/render/textures/Texture.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/render/Shader.h"
+#include "engine/render/materials/Shader.h"
 
 #include <sstream>
 
 #include "engine/assets/Content.h"
 #include "engine/core/Log.h"
-#include "engine/render/RenderState.h"
 #include "engine/render/device/Programs.h"
+#include "engine/render/materials/RenderState.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/assets/Asset.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/textures/Bitmap.h"
 
 namespace engine {
 

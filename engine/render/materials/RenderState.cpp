@@ -1,4 +1,4 @@
-#include "engine/render/RenderState.h"
+#include "engine/render/materials/RenderState.h"
 
 #include "engine/core/Names.h"
 

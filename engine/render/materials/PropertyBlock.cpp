@@ -1,9 +1,9 @@
-#include "engine/render/PropertyBlock.h"
+#include "engine/render/materials/PropertyBlock.h"
 
 #include <deque>
 
-#include "engine/render/RenderState.h"
-#include "engine/render/Texture.h"
+#include "engine/render/materials/RenderState.h"
+#include "engine/render/textures/Texture.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/assets/Asset.h"
-#include "engine/render/PropertyBlock.h"
+#include "engine/render/materials/PropertyBlock.h"
 
 namespace engine {
 

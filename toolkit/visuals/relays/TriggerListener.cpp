@@ -1,4 +1,4 @@
-#include "toolkit/visuals/TriggerListener.h"
+#include "toolkit/visuals/relays/TriggerListener.h"
 
 #include "engine/physics/Collider.h"
 

@@ -1,4 +1,4 @@
-#include "toolkit/visuals/EnableListener.h"
+#include "toolkit/visuals/relays/EnableListener.h"
 
 namespace toolkit {
 

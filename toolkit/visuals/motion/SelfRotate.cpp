@@ -1,4 +1,4 @@
-#include "toolkit/visuals/SelfRotate.h"
+#include "toolkit/visuals/motion/SelfRotate.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/visuals/DelayActivation.h"
+#include "toolkit/visuals/relays/DelayActivation.h"
 
 namespace toolkit {
 

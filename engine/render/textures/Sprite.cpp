@@ -1,4 +1,4 @@
-#include "engine/render/Sprite.h"
+#include "engine/render/textures/Sprite.h"
 
 #include <sstream>
 

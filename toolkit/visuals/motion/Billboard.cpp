@@ -1,4 +1,4 @@
-#include "toolkit/visuals/Billboard.h"
+#include "toolkit/visuals/motion/Billboard.h"
 
 #include "engine/render/Camera.h"
 

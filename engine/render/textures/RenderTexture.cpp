@@ -1,4 +1,4 @@
-#include "engine/render/RenderTexture.h"
+#include "engine/render/textures/RenderTexture.h"
 
 #include "engine/render/Graphics.h"
 #include "engine/render/device/GpuTexture.h"

@@ -1,4 +1,4 @@
-#include "toolkit/visuals/AnimationEventUtils.h"
+#include "toolkit/visuals/relays/AnimationEventUtils.h"
 
 #include "engine/core/Log.h"
 
