@@ -17,10 +17,10 @@ namespace {
 class Weapons : public CombatTest {
 protected:
     std::string DefineWeapon(std::string_view kind) {
-        return Define(
-            fmt::format(R"({{"AttackAction": {{"ProjectileGroup": {{"Projectile": "./Shot"}}, "AttackFX": "fx/muzzle"}},
+        return Define(fmt::format(
+            R"({{"AttackAction": {{"ProjectileGroup": {{"_isInterruptable": false, "Projectile": "./Shot"}}, "AttackFX": "fx/muzzle"}},
             "children": {{"Shot": {{"base": "projectiles/weapons/{}"}}}}}})",
-                        kind));
+            kind));
     }
     /// An ally, which only attacks when told to.
     GameCharacter& SpawnArmed(const std::string& weapon) {
