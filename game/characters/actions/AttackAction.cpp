@@ -2,7 +2,8 @@
 
 #include "game/characters/GameCharacter.h"
 #include "game/characters/animation/CharacterAnimation.h"
-#include "game/effects/projectiles/ProjectileBase.h"
+#include "game/effects/hits/CharacterAreaHit.h"
+#include "game/effects/projectiles/DirectionalProjectile.h"
 #include "game/effects/projectiles/ProjectileGroup.h"
 #include "game/effects/visuals/HitFX.h"
 #include "toolkit/pool/Pool.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr int PreloadedProjectiles = 20;
 constexpr int PreloadedVisuals = 5;
 /// What the estimates assume of these two weapons.
-constexpr float RepeaterShots = 3;
+constexpr int RepeaterShots = 3;
+constexpr int ShotgunBullets = 3;
 constexpr float ShotgunDamageFactor = 2;
 
 }  // namespace
@@ -36,6 +38,28 @@ void AttackAction::Describe(engine::Type<AttackAction>& type) {
 void AttackAction::Validate(Reader& reader) const {
     if (ProjectileGroup) ProjectileGroup->Validate(reader, false);
     HitFX::ValidateOneShot(AttackFX, "AttackFX", reader);
+    if (Type != AttackType::Undefined) ValidateWeapon(reader);
+}
+
+void AttackAction::ValidateWeapon(Reader& reader) const {
+    if (Type == AttackType::Shotgun && ProjectileGroup && ProjectileGroup->Count != ShotgunBullets) {
+        reader.Error("the menu tells of 3 bullets per shot of a Shotgun: give its ProjectileGroup a Count of 3");
+    }
+    if (Type == AttackType::Repeater && SpawnCount != RepeaterShots) {
+        reader.Error("the menu tells of 3 shots in a Repeater's magazine: give it a SpawnCount of 3");
+    }
+    const ProjectileBase* shot = ProjectileGroup ? ProjectileGroup->Projectile.Get() : nullptr;
+    if (!shot) return;
+    if (!shot->GetComponent<DirectionalProjectile>()) {
+        return reader.Error("the run bonuses change a weapon's DirectionalProjectile: fire one");
+    }
+    const auto* area = shot->GetComponent<CharacterAreaHit>();
+    if (!area) return;
+    if (area->Penetration() < 1 || area->MaxHitPerCharacter() != 1 || area->MaxHitCount() != -1) {
+        reader.Error(
+            "piercing and ricochet need a weapon's shot to have a _penetration of 1 or more, a "
+            "_maxHitPerCharacter of 1 and a _maxHitCount of -1");
+    }
 }
 
 float AttackAction::GetDPS(const GameCharacterStats& stats) const {

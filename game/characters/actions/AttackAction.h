@@ -63,6 +63,9 @@ public:
     engine::Ref<HitFX> AttackFX;
 
 private:
+    /// What the run bonuses and the menu's figures count on in a weapon of the player's.
+    void ValidateWeapon(engine::Reader& reader) const;
+
     void OnCreate() override;
     void OnActionStepChanged(ActionStep previousStep) override;
 

@@ -137,7 +137,16 @@ TEST_F(AreaHits, ContentThatWouldFailSilentlyIsRefused) {
           Case{R"({"type": "StatsEffect", "_requireMoving": true})", "_requireActiveUpdate"},
           Case{R"({"type": "GroupEffect", "_effects": [{"type": "StatsEffect"}, {"type": "StatsEffect"}]})",
                "only the last"},
-          Case{R"({"type": "PreKillTriggerEffect", "_cancelKill": true})", "die again"}}) {
+          Case{R"({"type": "PreKillTriggerEffect", "_cancelKill": true})", "die again"},
+          Case{R"({"AttackAction": {"Type": "Carbine", "ProjectileGroup": {"Projectile": "./Shot"}}, "children":
+                 {"Shot": {"base": "projectiles/weapons/carbine", "CharacterAreaHit": {"_maxHitCount": 1}}}})",
+               "piercing and ricochet"},
+          Case{R"({"AttackAction": {"Type": "Revolver", "ProjectileGroup": {"Projectile": "./Shot"}}, "children":
+                 {"Shot": {"base": "test/stationary"}}})",
+               "DirectionalProjectile"},
+          Case{R"({"AttackAction": {"Type": "Shotgun", "ProjectileGroup": {"Projectile": "./Shot",
+                 "_isInterruptable": false}}, "children": {"Shot": {"base": "projectiles/weapons/shotgun"}}})",
+               "Count of 3"}}) {
         Content::FindObject(Define(c.json));
         ExpectError(c.complaint);
     }
