@@ -14,11 +14,13 @@ class PlayerInputTest : public ActionTest {
 protected:
     static bool IsHurt(const GameCharacter& character) { return character.HP() < character.Stats().ActualMaxHP(); }
 
-    /// A hero whose dash is free, and who has a second ability with those fields.
+    /// A hero whose dash is free, and who has a second ability with those fields. It holds a "Stone" in its hand
+    /// while it aims, if the ability is told to show it.
     AbilityAction& SpawnHeroWithAbility(std::string_view fields) {
         Hero = Spawn(Load<GameCharacter>(fmt::format(R"({{"base": "player/vorbex",
             "GameCharacterStats": {{"Actions": ["./Dash", "./Ability"], "MaxSPBase": 9}},
-            "children": {{"Ability": {{"AbilityAction": {{{}}}}}}}}})",
+            "children": {{"Model": {{"GameCharacterFX": {{"_projectilePositionTransform": "."}}}},
+              "Ability": {{"children": {{"Stone": {{"active": false}}}}, "AbilityAction": {{{}}}}}}}}})",
                                                      fields)));
         Controls = Hero->GetComponent<PlayerInput>();
         Controls->AutoAttack = false;
@@ -141,7 +143,8 @@ TEST_F(PlayerInputTest, ASwipeDuringADashOrAnAbilityWaitsForItsEnd) {
 TEST_F(PlayerInputTest, AHeldAbilityAimsWithAssistanceAndLeavesNoCursorWhenCancelled) {
     AbilityAction& ability =
         SpawnHeroWithAbility(R"("_aimMode": "Position", "_range": [0, 5], "_cursorShapeType": "Circle",
-        "_radius": 1, "_spawns": [{"_animationDuration": 0.2}])");
+        "_radius": 1, "_holdWeaponFXOriginal": "./Stone", "_spawns": [{"_animationDuration": 0.2}])");
+    const Node& stone = *Hero->GetNode().FindDescendant("Stone(Clone)");
     SpawnTarget({0, 0, 2});
     GameCharacter& weakest = SpawnTarget({-4, 0, 0}, 500);
     RunFor(0.3);
@@ -149,12 +152,14 @@ TEST_F(PlayerInputTest, AHeldAbilityAimsWithAssistanceAndLeavesNoCursorWhenCance
     Controls->HoldAbility(1);
     RunFrames(2);
     EXPECT_THAT(Shown<AbilityCursor>().at(0)->GetNode().Position(), IsNear(weakest.PositionCenter(), 0.01f));
+    EXPECT_TRUE(stone.IsActiveSelf());
     Controls->SetAbilityAim({0.5f, 0}, true);
     RunFrames();
     EXPECT_EQ(Shown<AbilityCursor>().at(0)->DisplayState(), AbilityCursorDisplayState::Unavailable);
     Controls->CancelAbility();
     RunFrames();
     EXPECT_THAT(Shown<AbilityCursor>(), testing::IsEmpty());
+    EXPECT_FALSE(stone.IsActiveSelf());
 
     Controls->HoldAbility(1);
     Controls->SetAbilityAim({0, -1}, false);
