@@ -26,7 +26,7 @@ void AddSheetOptions(CLI::App& command, drive::SheetOptions& sheet) {
     group.add_option("--time", sheet.Time, "Seconds to run before the picture, or that a strip spans");
     group.add_option("--frames", sheet.Frames, "Pictures in a strip")->check(CLI::Range(1, 64));
     group.add_option("--state", sheet.State, "The animator state to play; a model gets animation/character");
-    group.add_option("--set", sheet.Switches, "Animator bools to turn on")->delimiter(',');
+    group.add_option("--set", sheet.Switches, "Animator bools to turn on, or floats as NAME=NUMBER")->delimiter(',');
     group.add_option("--show", sheet.Shown, "Inactive nodes to activate, by name or path")->delimiter(',');
     group.add_flag("--scripts", sheet.KeepsScripts, "Keep the game's components, which are otherwise left out");
     group.add_flag("--shadows", sheet.Shadows, "Cast shadows, as at high quality");

@@ -22,7 +22,7 @@ struct SheetOptions {
     float Time = 0;
     int Frames = 1;
     std::string State;
-    /// Animator bools to turn on.
+    /// Animator bools to turn on, and "NAME=NUMBER" for floats.
     std::vector<std::string> Switches;
     /// Paths of nodes to activate first.
     std::vector<std::string> Shown;

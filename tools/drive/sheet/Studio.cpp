@@ -256,7 +256,14 @@ void Studio::Play(Node& original, Node* parent, const std::function<void(Node&)>
         if (popup && _options.KeepsScripts) popup->Show();
         for (Animator* animator : copy->GetComponentsInChildren<Animator>()) {
             animator->SetBool("Hide", false);
-            for (const std::string& name : _options.Switches) animator->SetBool(name, true);
+            for (const std::string& setting : _options.Switches) {
+                const std::size_t equals = setting.find('=');
+                if (equals == std::string::npos) {
+                    animator->SetBool(setting, true);
+                } else {
+                    animator->SetFloat(setting.substr(0, equals), std::stof(setting.substr(equals + 1)));
+                }
+            }
             if (_options.State.empty()) continue;
             KeepInState(*animator, _options.State);
             animator->Play(_options.State);
