@@ -7,6 +7,7 @@
 #include "game/characters/EffectStack.h"
 #include "game/characters/actions/AttackAction.h"
 #include "game/characters/player/PlayerInput.h"
+#include "game/characters/presentation/GameCharacterFX.h"
 #include "game/run/Game.h"
 #include "game/run/chapters/GameStage.h"
 #include "game/run/map/Map.h"
@@ -76,6 +77,30 @@ void GameCharacter::Describe(Type<GameCharacter>& type) {
     type.Requires<CharacterMover>();
     type.Field("AttackAction", &GameCharacter::AttackAction);
     type.Field("NextSpawnHealthPercent", &GameCharacter::NextSpawnHealthPercent).AtLeast(0);
+}
+
+/// What a template gets wrong here, the game would put up with in silence.
+void GameCharacter::Validate(Reader& reader) const {
+    if (GetNode().LocalScale() != Vec3(1)) {
+        reader.Error("the root is put back to scale 1 at every spawn: scale \"Model\" instead");
+    }
+    if (!GetComponentInChildren<GameCharacterFX>(Search::All)) {
+        reader.Error("without a GameCharacterFX below the root, a body never goes back to the pool: keep \"Model\"");
+    }
+    const auto* stats = GetComponent<GameCharacterStats>();
+    static const std::vector<Ref<GameCharacterActionSlot>> None;
+    const std::vector<Ref<GameCharacterActionSlot>>& actions = stats ? stats->Actions : None;
+    if (std::ranges::any_of(actions, [](const auto& slot) { return !slot; })) {
+        reader.Error("GameCharacterStats.Actions has an empty entry: remove it");
+    }
+    const GameCharacterActionSlot* weapon = AttackAction ? AttackAction.Get() : nullptr;
+    if (weapon && std::ranges::any_of(actions, [&](const auto& slot) { return slot && slot.Get() == weapon; })) {
+        reader.Error("the weapon is added to the actions by itself: take it out of GameCharacterStats.Actions");
+    }
+    if (const auto* mover = GetComponent<CharacterMover>();
+        mover && mover->Radius() > GameCharacterStats::LargeAgentRadius) {
+        reader.Error("no navigation mesh leaves room for a mover wider than 0.6: keep CharacterMover.radius to 0.6");
+    }
 }
 
 GameCharacterStats& GameCharacter::Stats() const {

@@ -85,6 +85,7 @@ public:
     static constexpr const char* SightTag = "FX/BrushSight";
 
     static void Describe(engine::Type<GameCharacter>& type);
+    void Validate(engine::Reader& reader) const override;
 
     // Life cycle and sides.
 

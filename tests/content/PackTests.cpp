@@ -45,4 +45,36 @@ TEST_F(PackTest, BadContentFailsWithFilePlaceAndRemedy) {
     }
 }
 
+TEST_F(PackTest, ACharacterThatTheGameWouldMishandleIsRefused) {
+    const std::filesystem::path content = DataFolder() / "content", output = DataFolder() / "output";
+    const std::filesystem::path packer = std::filesystem::canonical("/proc/self/exe").replace_filename("vorbex-pack");
+    WriteFile(content / "fighter.json", R"({"abstract": true, "GameCharacter": {}, "GameCharacterStats": {},
+        "CharacterMover": {}, "children": {"Model": {"GameCharacterFX": {}}}})");
+    const auto pack = [&] {
+        return std::system(
+            fmt::format("'{}' --content '{}' 2> '{}'", packer.string(), content.string(), output.string()).c_str());
+    };
+    WriteFile(content / "good.json", R"({"base": "fighter"})");
+    ASSERT_EQ(pack(), 0) << ReadFile(output);
+
+    struct Case {
+        const char* Members;
+        const char* Expected;
+    };
+    for (const Case& c : {
+             Case{R"("scale": 2)", "scale \"Model\" instead"},
+             Case{R"("children": {"Model": null})", "a body never goes back to the pool"},
+             Case{R"("GameCharacterStats": {"Actions": [null]})", "Actions has an empty entry"},
+             Case{R"("GameCharacter": {"AttackAction": "./Gun"}, "GameCharacterStats": {"Actions": ["./Gun"]},
+                       "children": {"Gun": {"AttackAction": {}}})",
+                  "take it out of GameCharacterStats.Actions"},
+             Case{R"("CharacterMover": {"radius": 0.7})", "keep CharacterMover.radius to 0.6"},
+             Case{R"("GameCharacterStats": {"MovementSpeed": 0.5})", "make it at least 1"},
+         }) {
+        WriteFile(content / "bad.json", fmt::format(R"({{"base": "fighter", {}}})", c.Members));
+        EXPECT_NE(pack(), 0);
+        EXPECT_THAT(ReadFile(output), testing::HasSubstr(c.Expected)) << c.Members;
+    }
+}
+
 }  // namespace

@@ -43,7 +43,7 @@ void GameCharacterStats::Describe(Type<GameCharacterStats>& type) {
     type.Field("ToughnessRate", &GameCharacterStats::ToughnessRate).Above(0);
     type.Field("DodgeRate", &GameCharacterStats::DodgeRate).Between(0, 1);
     type.Field("RecoveryRate", &GameCharacterStats::RecoveryRate);
-    type.Field("MovementSpeed", &GameCharacterStats::MovementSpeed);
+    type.Field("MovementSpeed", &GameCharacterStats::MovementSpeed).AtLeast(1);
     type.Field("TurnSpeed", &GameCharacterStats::TurnSpeed);
     type.Field("Radius", &GameCharacterStats::Radius).Above(0);
     type.Field("MeleeResistance", &GameCharacterStats::MeleeResistance);

@@ -25,7 +25,8 @@ TEST_F(RoomGridTest, TheLegendPutsThingsOnTheirCells) {
 }
 
 TEST_F(RoomGridTest, AFaultyRoomIsRefusedWithThePlace) {
-    const std::string monster = R"({"GameCharacter": {}, "GameCharacterStats": {}, "CharacterMover": {}})";
+    const std::string monster = R"({"GameCharacter": {}, "GameCharacterStats": {}, "CharacterMover": {},
+        "children": {"Model": {"GameCharacterFX": {}}}})";
     const std::string legend = fmt::format(R"("m": {{"put": {0}}}, "f": {{"cell": "Pit", "put": {0}}})", monster);
     Load(RoomText({"^_f", ".__", "@.m"}, legend));
 
