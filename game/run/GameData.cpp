@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "game/characters/GameCharacter.h"
+#include "game/characters/movements/JumpMovement.h"
 #include "game/effects/kinds/ControlEffect.h"
+#include "game/effects/kinds/StatsEffect.h"
 #include "game/run/Bonus.h"
 #include "game/run/drops/EnemyDrop.h"
 #include "game/run/map/MapInfo.h"
@@ -25,6 +27,29 @@ void GameData::Describe(Type<GameData>& type) {
     type.Field("_bonusList", &GameData::_bonusList).Required();
     type.Field("_normalMixer", &GameData::_normalMixer).Required();
     type.Field("_unscaledMixer", &GameData::_unscaledMixer).Required();
+}
+
+void GameData::Validate(Reader& reader) const {
+    const auto* paused = dynamic_cast<const StatsEffect*>(_pausedEffect.Get());
+    if (_pausedEffect && (!paused || paused->Duration() != Infinity || !paused->StatsModifiers().Disable)) {
+        reader.Error(
+            "_pausedEffect holds everybody until the run goes on: give it a _duration of \"Infinity\" and Disable");
+    }
+    if (_passHitEffect && (_passHitEffect->Duration() > 0 || _passHitEffect->MaxIntensity() != 1)) {
+        reader.Error(
+            "_passHitEffect lasts as long as each hit asks, and once: give it a _duration of 0 and a "
+            "_maxIntensity of 1");
+    }
+    if (const ControlEffect* push = _pushCharacterDepenetration.Get()) {
+        const bool followsOverlap =
+            push->Intensity() < 0 && push->Direction() == ControlEffect::DirectionType::ColliderPush;
+        if (!followsOverlap || !(push->DistanceToIntensity(JumpMovement::PushDistance(JumpMovement::MinOverlap)) > 0)) {
+            reader.Error(
+                fmt::format("_pushCharacterDepenetration carries a jumper as far as it overlaps: a ColliderPush "
+                            "with _useIntensity, and a _distanceMinForce below {}",
+                            JumpMovement::PushDistance(JumpMovement::MinOverlap)));
+        }
+    }
 }
 
 void GameData::OnAwake() {

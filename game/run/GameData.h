@@ -23,6 +23,7 @@ public:
     static constexpr toolkit::SingletonOptionsAttribute Options{"GAME-DATA", true};
 
     static void Describe(engine::Type<GameData>& type);
+    void Validate(engine::Reader& reader) const override;
 
     /// The warm-up room.
     MapInfo& PrewarmStage() const { return *_prewarmStage; }

@@ -24,7 +24,6 @@ constexpr float ProbeHeight = 10;
 /// Grazing a pit's edge by less than this is no fall.
 constexpr float PitTolerance = 0.1f;
 constexpr float PitRecoveryReach = 20;
-constexpr float MinOverlap = 0.1f;
 
 const StatsModifiers VulnerableFlight{
     .Immortality = true, .Flying = true, .PassCharacter = true, .PassLowObstacle = true, .ResistInterruption = true};
@@ -123,7 +122,8 @@ JumpMovement::Landing JumpMovement::ProbeLanding(GameCharacter& source, float ti
         ControlEffect& push = GameData::Instance().PushCharacterDepenetration();
         const float overlap =
             std::max(other->Stats().AgentRadius() + radius - source.DistanceTo(*other, true), MinOverlap);
-        source.AddEffect(push, &source, push.DistanceToIntensity(2 * overlap + 1), -1, 0, other->PositionCenter());
+        source.AddEffect(push, &source, push.DistanceToIntensity(PushDistance(overlap)), -1, 0,
+                         other->PositionCenter());
     }
     return landing;
 }

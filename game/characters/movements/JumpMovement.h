@@ -13,6 +13,11 @@ public:
 
     float GetDuration(float) const override { return _duration; }
 
+    /// A landing on somebody counts at least this much overlap.
+    static constexpr float MinOverlap = 0.1f;
+    /// How far the depenetration push is asked to carry a jumper that landed this deep in somebody.
+    static constexpr float PushDistance(float overlap) { return 2 * overlap + 1; }
+
 private:
     /// What the jumper found below itself in the last moments of the flight.
     struct Landing {

@@ -21,6 +21,7 @@ public:
     void Validate(engine::Reader& reader) const override;
 
     /// Each reads the value for the greatest force, and writes both.
+    DirectionType Direction() const { return _direction; }
     float Distance() const { return _distanceMaxForce; }
     void SetDistance(float distance) { _distanceMinForce = _distanceMaxForce = distance; }
     float Speed() const { return _speedMaxForce; }

@@ -146,7 +146,13 @@ TEST_F(AreaHits, ContentThatWouldFailSilentlyIsRefused) {
                "DirectionalProjectile"},
           Case{R"({"AttackAction": {"Type": "Shotgun", "ProjectileGroup": {"Projectile": "./Shot",
                  "_isInterruptable": false}}, "children": {"Shot": {"base": "projectiles/weapons/shotgun"}}})",
-               "Count of 3"}}) {
+               "Count of 3"},
+          Case{R"({"base": "services/game-data", "GameData":
+                 {"_passHitEffect": {"type": "StatsEffect", "_duration": 1}}})",
+               "_duration of 0"},
+          Case{R"({"base": "services/game-data", "GameData": {"_pushCharacterDepenetration": {"type": "ControlEffect",
+                 "_distanceMinForce": 1.2, "_distanceMaxForce": 4, "_speedMaxForce": 6}}})",
+               "below 1.2"}}) {
         Content::FindObject(Define(c.json));
         ExpectError(c.complaint);
     }
