@@ -55,6 +55,7 @@ public:
     bool BreakStealth() const { return _breakStealth; }
     /// Steps may be appended at any time, even while the ability executes.
     std::vector<ProjectileSpawn>& Spawns() { return _spawns; }
+    const std::vector<ProjectileSpawn>& Spawns() const { return _spawns; }
 
     ActionMovementConstraint MovementConstraint() const override { return _movementConstraint; }
     float RecoveringDuration() const override { return _recoveringDuration; }

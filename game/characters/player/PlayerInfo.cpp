@@ -2,12 +2,15 @@
 
 #include "engine/core/Random.h"
 #include "game/characters/GameCharacter.h"
+#include "game/characters/actions/AbilityAction.h"
 #include "game/characters/actions/AttackAction.h"
 #include "game/characters/animation/AnimatorHash.h"
 #include "game/characters/animation/CharacterAnimation.h"
+#include "game/characters/player/PlayerInput.h"
 #include "game/characters/presentation/GameCharacterFX.h"
 #include "game/effects/Effect.h"
 #include "game/effects/hits/CharacterAreaHit.h"
+#include "game/effects/kinds/StatsEffect.h"
 #include "game/effects/projectiles/ProjectileBase.h"
 #include "game/effects/visuals/HitFX.h"
 #include "game/run/Game.h"
@@ -67,6 +70,37 @@ void PlayerInfo::Describe(Type<PlayerInfo>& type) {
     type.Field("StartBonus", &PlayerInfo::StartBonus);
     type.Field("ExtraLives", &PlayerInfo::ExtraLives).AtLeast(0);
     type.Field("_chargePower", &PlayerInfo::_chargePower);
+}
+
+void PlayerInfo::Validate(Reader& reader) const {
+    // Each of these would go wrong only in play, and without a word.
+    const auto* knockOut = dynamic_cast<const StatsEffect*>(_koEffect.Get());
+    const StatsModifiers* held = knockOut ? &knockOut->StatsModifiers() : nullptr;
+    if (!held || knockOut->Duration() != Infinity || !held->Immortality || !held->Invulnerability || !held->Disable) {
+        reader.Error(
+            "_koEffect must be an endless StatsEffect with Immortality, Invulnerability and Disable, or the "
+            "fallen player dies, is hit or walks");
+    }
+    if (GetComponent<PlayerInput>()) reader.Error("leave PlayerInput out: the player adds it as the run starts");
+
+    const auto* character = GetComponent<game::GameCharacter>();
+    const auto& actions = character->Stats().Actions;
+    const auto* dash = actions.empty() ? nullptr : dynamic_cast<const GameCharacterAction*>(actions.front().Get());
+    if (!dash || !dash->HasAnyUsages(ActionUsage::Dash)) {
+        return reader.Error("the dash must come first in Actions: its projectile takes the charge power");
+    }
+    if (dash->LineOfSightConstraint() != ActionLineOfSightConstraint::None) {
+        reader.Error("give the dash the _lineOfSightConstraint None, or a dash at a wall never starts");
+    }
+    const auto* charge = dash->GetComponentInChildren<ProjectileBase>(Search::All);
+    const auto* ability = dynamic_cast<const AbilityAction*>(dash);
+    const auto isFired = [&](const AbilityAction::ProjectileSpawn& spawn) {
+        return std::ranges::any_of(spawn.ProjectileGroups(),
+                                   [&](const auto& group) { return group->Projectile == charge; });
+    };
+    if (!charge || !ability || std::ranges::none_of(ability->Spawns(), isFired)) {
+        reader.Error("the dash's first projectile child takes the charge power: make it the one that the dash fires");
+    }
 }
 
 PlayerInfo* PlayerInfo::From(game::GameCharacter* character) {

@@ -25,6 +25,7 @@ struct HitResult;
 class PlayerInfo : public engine::Component {
 public:
     static void Describe(engine::Type<PlayerInfo>& type);
+    void Validate(engine::Reader& reader) const override;
 
     /// The character's own, added when it has none. Null for null.
     static PlayerInfo* From(game::GameCharacter* character);

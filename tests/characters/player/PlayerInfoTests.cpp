@@ -64,6 +64,19 @@ TEST_F(PlayerInfoTest, ACloneOfThePlayerGetsNoStartBonusAndDiesWithoutPausingThe
     EXPECT_FALSE(Game::Instance().IsPaused());
 }
 
+TEST_F(PlayerInfoTest, AHeroThatWouldFailOnlyInPlayIsRefused) {
+    for (const auto& [members, remedy] : {
+             std::pair{R"("PlayerInfo": {"_koEffect": "effects/player/revived"})", "_koEffect must be"},
+             {R"("PlayerInput": {})", "leave PlayerInput out"},
+             {R"("GameCharacterStats": {"Actions": []})", "the dash must come first"},
+             {R"("children": {"Dash": {"AbilityAction": {"_lineOfSightConstraint": "HighObstacles"}}})", "a wall"},
+             {R"("children": {"Dash": {"AbilityAction": {"_spawns": []}}})", "the one that the dash fires"},
+         }) {
+        ExpectError(remedy);
+        Load<GameCharacter>(fmt::format(R"({{"base": "player/vorbex", {}}})", members));
+    }
+}
+
 TEST_F(PlayerInfoTest, HealItemsDropEveryFifteenToTwentyNineKillsAndOnlyForTheHurt) {
     GameCharacter& hero = SpawnHero();
     for (int kill = 0; kill < 100; ++kill) ASSERT_FALSE(Info->TryToGetHealItem());
