@@ -1,4 +1,5 @@
 #include "game/characters/actions/AttackAction.h"
+#include "game/characters/animation/CharacterAnimation.h"
 #include "game/effects/Effect.h"
 #include "game/run/GameCamera.h"
 #include "game/ui/cursors/AttackCursor.h"
@@ -198,6 +199,29 @@ TEST_F(PlayerInputTest, AnAbilityThatIsHeldDuringADashWaitsAndThenCastsWhileItIs
     Controls->ReleaseAbility();
     RunFrames();
     EXPECT_EQ(ability.Step(), ActionStep::Executing);
+}
+
+TEST_F(PlayerInputTest, AKnockOutInMidDashLeavesNothingOfItAndARevivedHeroDashesAgain) {
+    // Sliding, about to stop, recovering.
+    for (const double moment : {0.02, 0.15, 0.22}) {
+        SCOPED_TRACE(moment);
+        GameCharacter& hero = SpawnHero({0, 0, -6});
+        Info->KO.Clear();  // The test answers in place of the end screen.
+        RunFor(0.3);
+        ASSERT_TRUE(Controls->ExecuteDash({0, 1}, true));
+        RunFor(moment);
+        Hurt(hero, 100000);
+        RunFor(2.5);
+        const GameCharacterStats& stats = hero.Stats();
+        EXPECT_FALSE(stats.IsFlying() || stats.IsPassingCharacter() || stats.IsPassingHitEffect());
+        EXPECT_FALSE(CharacterAnimation::From(&hero)->IsProceduralAnimationsPaused());
+
+        Info->Revive();
+        RunFor(1.1);
+        EXPECT_TRUE(Controls->ExecuteDash({0, -1}, true));
+        hero.GetNode().DestroyNow();
+        RunFrames(2);
+    }
 }
 
 }  // namespace
