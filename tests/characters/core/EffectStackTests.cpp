@@ -16,13 +16,19 @@ public:
     float MaxIntensity() const override { return 10; }
     bool IsInstant() const override { return Instant; }
 
-    EffectState* OnApplyEffect(GameCharacter&, GameCharacter*, EffectState*, float delta, Vec3, Vec3,
+    EffectState* OnApplyEffect(GameCharacter& target, GameCharacter*, EffectState*, float delta, Vec3, Vec3,
                                bool isStart) override {
         Calls.push_back(fmt::format("{}{}", isStart ? "start " : "", delta));
+        if (AtApply) {
+            _applying = true;
+            AtApply(target);
+            _applying = false;
+        }
         return &_state;
     }
     EffectState* OnCancelEffect(GameCharacter& target, EffectState* state, float delta, bool isEnd) override {
-        EXPECT_EQ(state, &_state);
+        // The first application has not handed its state over yet.
+        EXPECT_EQ(state, _applying ? nullptr : &_state);
         Calls.push_back(fmt::format("{}{}", isEnd ? "end " : "", delta));
         if (AtCancel) AtCancel(target);
         return isEnd ? nullptr : state;
@@ -30,11 +36,12 @@ public:
     void OnRemoveFX(HitFX*, GameCharacter&, GameCharacter*) override { Calls.emplace_back("hide"); }
 
     bool Instant = false;
-    std::function<void(GameCharacter&)> AtCancel;
+    std::function<void(GameCharacter&)> AtApply, AtCancel;
     std::vector<std::string> Calls;
 
 private:
     EffectState _state;
+    bool _applying = false;
 };
 
 class EffectStacks : public RoomTest {
@@ -80,6 +87,17 @@ TEST_F(EffectStacks, AStackRemovedAtItsOwnNotificationIsCancelledInFull) {
     target.AddEffect(Second, nullptr, 5, 60);
     RunFor(0.5);
     EXPECT_EQ(target.GetEffectStack(Second)->TotalIntensity(), 5);
+}
+
+TEST_F(EffectStacks, AStackRemovedByItsOwnApplicationKeepsNoRecordOfIt) {
+    GameCharacter& target = SpawnDummy();
+    First.AtApply = [this](GameCharacter& character) { character.RemoveAllStackEffect(First); };
+    target.AddEffect(First, nullptr, 3, 0.1f);
+    EXPECT_FALSE(target.HasEffect(First));
+
+    target.AddEffect(Second, nullptr, 5, 60);
+    RunFor(0.5);
+    EXPECT_THAT(Second.Calls, ElementsAre("start 5"));
 }
 
 TEST_F(EffectStacks, AnEndThatRemovesTheCharacterEndsEveryStackOnce) {

@@ -42,6 +42,7 @@ TEST_P(CharacterLifeAtFps, APooledCharacterWalksFightsDiesAndReturnsWithNothingL
     const Vec3 held = grub.PositionCenter();
     RunFor(0.5);
     EXPECT_EQ(grub.PositionCenter(), held);
+    EXPECT_FALSE(std::isnan(grub.Speed())) << "a frame in which no time passes tells nothing of speed";
     Time::SetScale(1);
     RunFrames(5);
     EXPECT_NEAR(grub.Speed(), 3, 1);
