@@ -40,6 +40,13 @@ void GameData::Validate(Reader& reader) const {
             "_passHitEffect lasts as long as each hit asks, and once: give it a _duration of 0 and a "
             "_maxIntensity of 1");
     }
+    if (_passHitEffect && !(_passHitEffect->Intensity() > 0)) {
+        reader.Error("a hit gives _passHitEffect no intensity: give it an _intensity of its own above 0");
+    }
+    const auto* passHit = dynamic_cast<const StatsEffect*>(_passHitEffect.Get());
+    if (_passHitEffect && (!passHit || !passHit->StatsModifiers().PassHitEffect)) {
+        reader.Error("_passHitEffect lets shots pass the player: make it a StatsEffect that sets PassHitEffect");
+    }
     if (const ControlEffect* push = _pushCharacterDepenetration.Get()) {
         const bool followsOverlap =
             push->Intensity() < 0 && push->Direction() == ControlEffect::DirectionType::ColliderPush;

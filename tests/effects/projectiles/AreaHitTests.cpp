@@ -147,9 +147,14 @@ TEST_F(AreaHits, ContentThatWouldFailSilentlyIsRefused) {
           Case{R"({"AttackAction": {"Type": "Shotgun", "ProjectileGroup": {"Projectile": "./Shot",
                  "_isInterruptable": false}}, "children": {"Shot": {"base": "projectiles/weapons/shotgun"}}})",
                "Count of 3"},
-          Case{R"({"base": "services/game-data", "GameData":
-                 {"_passHitEffect": {"type": "StatsEffect", "_duration": 1}}})",
+          Case{R"({"base": "services/game-data", "GameData": {"_passHitEffect": {"type": "StatsEffect",
+                 "_duration": 1, "_statsModifiers": {"PassHitEffect": true}}}})",
                "_duration of 0"},
+          Case{R"({"base": "services/game-data", "GameData": {"_passHitEffect": {"type": "StatsEffect",
+                 "_intensity": 0, "_statsModifiers": {"PassHitEffect": true}}}})",
+               "an _intensity of its own"},
+          Case{R"({"base": "services/game-data", "GameData": {"_passHitEffect": {"type": "StatsEffect"}}})",
+               "sets PassHitEffect"},
           Case{R"({"base": "services/game-data", "GameData": {"_pushCharacterDepenetration": {"type": "ControlEffect",
                  "_distanceMinForce": 1.2, "_distanceMaxForce": 4, "_speedMaxForce": 6}}})",
                "below 1.2"}}) {
