@@ -1,5 +1,6 @@
 #include "game/characters/actions/AttackAction.h"
 #include "game/characters/animation/CharacterAnimation.h"
+#include "game/characters/presentation/GameCharacterFX.h"
 #include "game/effects/Effect.h"
 #include "game/run/GameCamera.h"
 #include "game/ui/cursors/AttackCursor.h"
@@ -175,10 +176,12 @@ TEST_F(PlayerInputTest, ItsMarkersGoWithIt) {
     SpawnHero();
     GameCharacter& enemy = SpawnTarget({0, 0, 3});
     ASSERT_TRUE(RunUntil([&] { return Controls->AttackCharacter() == &enemy; }));
+    EXPECT_TRUE(GameCharacterFX::From(&enemy)->IsSelected());
     Controls->Destroy();
     RunFrames(2);
     EXPECT_EQ(Scenes::FindComponent<PlayerCursor>(), nullptr);
     EXPECT_EQ(Scenes::FindComponent<AttackCursor>(), nullptr);
+    EXPECT_FALSE(GameCharacterFX::From(&enemy)->IsSelected()) << "it let go of its target";
 }
 
 TEST_F(PlayerInputTest, AnAbilityThatIsHeldDuringADashWaitsAndThenCastsWhileItIsAimed) {
