@@ -60,15 +60,19 @@ void main() {
     float edge = 1.0 - dot(normal, u_ToEye.xyz);
     float skyward = clamp(dot(normal, u_RimSide.xyz) * 2.0 + 0.3, 0.0, 1.0);
     float rim = clamp((edge - 0.5) / _RimFade, 0.0, 1.0);
-    color *= 1.0 - 0.36 * rim * (1.0 - skyward);
+    float outline = 1.0 - 0.36 * rim * (1.0 - skyward);
+    color *= outline;
     color = mix(color, _RimColor.rgb, rim * _RimColor.a * mix(_RimColor.a * _RimColor.a, 1.0, skyward));
 #endif
     color = mix(color, paint.rgb * 1.1, v_Glow);
 #ifdef RIM
     color = mix(color, vec3(dot(color, vec3(0.3, 0.59, 0.11))), _Grayscale);
-    // A flash covers everything; a dark overlay, as on a creature out of sight, leaves some of its form.
+    // A flash covers the colours; a dark overlay, as on a creature out of sight, leaves some of them. Either keeps the
+    // light band, the outline and a little of the markings, so that a lasting highlight still shows what it lies on.
     float cover = min(0.66 + 0.34 * max(_OverlayColor.r, max(_OverlayColor.g, _OverlayColor.b)), 1.0);
-    color = mix(color, _OverlayColor.rgb, _OverlayColor.a * cover);
+    float detail = mix(0.78, 1.0, sunlit) * (0.8 + 0.3 * dot(color, vec3(0.3, 0.59, 0.11)));
+    color = mix(color, _OverlayColor.rgb * detail, _OverlayColor.a * cover);
+    color *= mix(1.0, outline, _OverlayColor.a * cover);
 #endif
 #ifdef _ALPHABLEND_ON
     o_Color = vec4(Fogged(color), paint.a + glint * paint.a);
