@@ -24,6 +24,8 @@ Value ReadBase(const Value& name, const std::string& place) {
     if (base->IsMerging) {
         throw ValueError(at + name.ToJson() + " extends or contains itself; move what is shared into a third file");
     }
+    // Its own complaint has been logged already.
+    if (!base->Text.IsObject()) throw ValueError(at + name.ToJson() + " could not be read; mend it first");
     Value text = base->Text;
     for (const char* own : {"name", "resource", "scene", "abstract"}) text.Erase(own);
     return text;

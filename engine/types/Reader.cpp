@@ -26,6 +26,7 @@ Reader::Reader(Document& document, std::string place, Node* node)
     : _document(document), _place(std::move(place)), _node(node) {}
 
 void Reader::Error(std::string_view problem) const {
+    ++_complaints;
     Log::Error("{}: {}{}{}", _document.File(), _place, _place.empty() ? "" : ": ", problem);
 }
 
@@ -44,26 +45,31 @@ void Reader::Read(std::string_view step, void* field, const FieldOperations& ope
 
 void Reader::ReadFields(void* instance, const TypeInfo& type, const Value& value) {
     _document.UsedTypes.insert(type.Name);
+    std::vector<std::string_view> refused;
     for (const auto& [name, member] : value.AsObject()) {
         if (const FieldInfo* field = type.FindField(name)) {
+            const int complaints = _complaints;
             // Null takes back what a base said, which leaves the class's own default.
             if (!member.IsNull()) Read(name, field->In(instance), *field->Operations, member);
+            if (_complaints > complaints) refused.push_back(field->Name);
         } else if (name != "type" || !member.IsString() || !IsOrExtends(type, member.AsString())) {
             std::vector<std::string> known;
             for (const FieldInfo& candidate : type.Fields) known.push_back(candidate.Name);
             Error(type.Name + " has no field \"" + name + "\"" + Suggest(name, known));
         }
     }
-    if (!_document.IsAbstract()) CheckRules(instance, type);
+    if (!_document.IsAbstract()) CheckRules(instance, type, refused);
 }
 
 bool Reader::IsInAbstractFile() const {
     return _document.IsAbstract();
 }
 
-void Reader::CheckRules(const void* instance, const TypeInfo& type) {
+void Reader::CheckRules(const void* instance, const TypeInfo& type, std::span<const std::string_view> refused) {
     for (const FieldInfo& field : type.Fields) {
-        if (field.IsRequired && !field.Operations->IsSet(field.In(instance))) {
+        // A value that was given but refused has had its complaint, and "set it" would mislead.
+        const bool isRefused = std::ranges::find(refused, field.Name) != refused.end();
+        if (field.IsRequired && !isRefused && !field.Operations->IsSet(field.In(instance))) {
             Error(type.Name + " needs \"" + field.Name + "\"; set it");
         }
         for (int channel = 0; channel < field.Operations->Channels; ++channel) {

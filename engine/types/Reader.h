@@ -65,11 +65,13 @@ public:
 private:
     Object* ReadInlineAsset(const Value& value, const Wanted& wanted);
     Node* FindNode(Node& start, std::string_view path);
-    void CheckRules(const void* instance, const TypeInfo& type);
+    /// Those in `refused` have had their complaint already.
+    void CheckRules(const void* instance, const TypeInfo& type, std::span<const std::string_view> refused);
 
     Document& _document;
     std::string _place;
     Node* _node;
+    mutable int _complaints = 0;
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ TEST_F(PackTest, BadContentFailsWithFilePlaceAndRemedy) {
     WriteFile(content / "good.json", R"({"PoolItem": {}})");
     WriteFile(content / "packed/bundle.json", R"({"bundle": "packed"})");
     WriteFile(content / "packed/item.json", R"({"base": "good"})");
+    const std::string command =
+        fmt::format("'{}' --content '{}' 2> '{}'", packer.string(), content.string(), output.string());
 
     for (const Case& c : {
              Case{R"({"children": {"A": {"PoolItemPreloader": {"_itms": []}}}})",
@@ -38,11 +40,18 @@ TEST_F(PackTest, BadContentFailsWithFilePlaceAndRemedy) {
              Case{"{\n  \"active\": }", "parse error at line 2"},
          }) {
         WriteFile(content / "bad.json", c.text);
-        const std::string command =
-            fmt::format("'{}' --content '{}' 2> '{}'", packer.string(), content.string(), output.string());
         EXPECT_NE(std::system(command.c_str()), 0);
-        EXPECT_THAT(ReadFile(output), testing::HasSubstr(std::string("content/bad.json: ") + c.expected));
+        const std::string complaints = ReadFile(output);
+        EXPECT_THAT(complaints, testing::HasSubstr(std::string("content/bad.json: ") + c.expected));
+        EXPECT_EQ(std::ranges::count(complaints, '\n'), 1) << complaints;
     }
+
+    // A loop through two files is named in the one, and the other is told to wait for it.
+    WriteFile(content / "bad.json", R"({"base": "other"})");
+    WriteFile(content / "other.json", R"({"base": "bad"})");
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_THAT(ReadFile(output), testing::AllOf(testing::HasSubstr("extends or contains itself; move"),
+                                                 testing::HasSubstr("could not be read; mend it first")));
 }
 
 TEST_F(PackTest, ACharacterThatTheGameWouldMishandleIsRefused) {
