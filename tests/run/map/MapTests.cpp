@@ -122,6 +122,10 @@ TEST_F(MapTest, TheStrongestDarkeningSetsTheLight) {
     map.RemoveDarkenFX(0.5f, 0);
     RunFor(1);
     EXPECT_FLOAT_EQ(map.LightIntensity(), 0.7f);
+    map.AddDarkenFX(0.5f, 0);
+    map.RemoveDarkenFX(0.5f, 0);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(map.LightIntensity(), 0.7f);
     map.RemoveDarkenFX(0.3f, -1);
     EXPECT_FLOAT_EQ(sun.Intensity(), 2);
 }
