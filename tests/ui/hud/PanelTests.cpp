@@ -106,7 +106,10 @@ TEST_F(PanelTest, AnEnemyHasAnArrowFromBeingSeenUntilItLeaves) {
     Controls->SetEnabled(false);
     GameCharacter& grub = SpawnTarget({0, 0, 5});
     ASSERT_TRUE(RunUntil([] { return Arrows().size() == 1; }));
-    for (const bool enabled : {false, true}) UI().ScreenIndicators()->SetEnabled(enabled);
+    for (const bool enabled : {false, true, false}) UI().ScreenIndicators()->SetEnabled(enabled);
+    grub.DetectionChanged.Raise(grub);
+    EXPECT_TRUE(Arrows().empty()) << "A switched-off panel listens no more.";
+    UI().ScreenIndicators()->SetEnabled(true);
     EXPECT_TRUE(Arrows().empty());
     grub.DetectionChanged.Raise(grub);
     EXPECT_EQ(Arrows().size(), 1u);
