@@ -103,6 +103,9 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
 void ScrollView::OnEndDrag(const PointerEvent& event) {
     if (_pointer != event.PointerId) return;
+    // On a slow frame, a flick can begin and end between two measures.
+    const float delta = Time::RealDelta();
+    if (delta > 0 && _content->AnchoredPosition() != _measuredPosition) MeasureVelocity(delta);
     _pointer.reset();
     DragEnded.Raise();
 }
@@ -111,7 +114,7 @@ void ScrollView::OnAfterFrame() {
     const float delta = Time::RealDelta();
     if (delta <= 0) return;
     if (_pointer) {
-        _velocity = Lerp(_velocity, (_content->AnchoredPosition() - _measuredPosition) / delta, delta * SpeedResponse);
+        MeasureVelocity(delta);
     } else if (_glides) {
         Glide(delta);
     }
@@ -120,6 +123,13 @@ void ScrollView::OnAfterFrame() {
         ValueChanged.Raise(NormalizedPosition());
         _reportedPosition = _content->AnchoredPosition();
     }
+}
+
+void ScrollView::MeasureVelocity(float delta) {
+    const Vec2 position = _content->AnchoredPosition();
+    // A long frame takes the latest speed as it is, and never overshoots it.
+    _velocity = Lerp(_velocity, (position - _measuredPosition) / delta, std::min(delta * SpeedResponse, 1.0f));
+    _measuredPosition = position;
 }
 
 void ScrollView::Glide(float delta) {

@@ -45,6 +45,8 @@ private:
     std::pair<float, float> Range(int axis) const;
     bool Scrolls(int axis) const { return axis == 0 ? _horizontal : _vertical; }
     void SetNormalized(int axis, float position);
+    /// Takes in the content's movement since the last measure.
+    void MeasureVelocity(float delta);
     void Glide(float delta);
 
     Ref<RectTransform> _content;

@@ -138,6 +138,20 @@ TEST_F(PointerTest, APagerSnapsFollowsItsTabsAndReportsEachMoveOnce) {
     EXPECT_TRUE(Get<Toggle>("T0").IsOn() && !Get<Toggle>("T1").IsOn() && !Get<Toggle>("T2").IsOn());
 }
 
+TEST_F(PointerTest, AFlickTurnsThePageEvenWhenFramesAreSlow) {
+    PlaceCanvas(R"("Pager": {"base": "ui/kit/pager", "Pager": {"pageStep": 1.5}, "children": {"Pages": {"children": {
+        "P0": {"rect": "fill"}, "P1": {"rect": "fill"}, "P2": {"rect": "fill"}}}}})");
+    auto& pager = Get<Pager>("Pager");
+    SetFps(5);
+    // Less than a third of a page each time, which only the speed can turn. No frame sees the first flick under way.
+    for (const auto& [frames, page] : {std::pair{0, 1}, {2, 2}, {1, 1}}) {
+        const float way = page > pager.CurrentPage() ? -1 : 1;
+        Drag(Middle, Middle + Vec2(way * 500, 0), frames);
+        RunFor(1);
+        EXPECT_EQ(pager.CurrentPage(), page) << frames << " frames";
+    }
+}
+
 TEST_F(PointerTest, ASliderFollowsTheFingerWithinItsLimits) {
     PlaceCanvas(
         R"("Slider": {"base": "ui/kit/slider", "rect": [1052, 52], "Slider": {"max": 10, "wholeNumbers": true}})");
