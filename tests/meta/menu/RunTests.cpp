@@ -1,4 +1,5 @@
 #include "engine/canvas/controls/Pager.h"
+#include "engine/canvas/text/Label.h"
 #include "game/characters/GameCharacter.h"
 #include "game/characters/actions/AbilityAction.h"
 #include "game/characters/actions/AttackAction.h"
@@ -82,6 +83,7 @@ TEST_F(MenuTest, GearAndTalentsAreInForceOnceInEveryRun) {
         // Each save makes the equipment page apply them to the character anew.
         Account().Save();
         Account().Save();
+        EXPECT_EQ(Find("EquipmentPage/Health/Label").GetComponent<Label>()->Text(), "1220") << "health at the start";
         StartRun();
         EnterNextRoom();
         const GameCharacter& player = *Game::Instance().PlayerCharacter();
