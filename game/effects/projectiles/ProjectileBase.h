@@ -119,6 +119,7 @@ private:
     void OnSourceStateChanged(GameCharacter& source);
     void OnSourceActionStepChanged(GameCharacter& source, GameCharacterAction& action, ActionStep previousStep);
     void OnControllingParentEnd();
+    void BeginFadeOut(bool premature);
     void AssignGroupHits(const GroupHitList& groupHits);
 
     ProjectileBaseFX* AdoptVisual(ProjectileBaseFX* prefab, bool isActive);

@@ -132,13 +132,19 @@ Routine ProjectileBase::RunMovement() {
 
     // A movement that was asked to fade takes one more step, and more only if it is to go on during the fade-out.
     bool hasMore = movement.Step();
-    FadeOut(false);
+    BeginFadeOut(false);
     for (; hasMore && _keepMovingDuringFadeOut; hasMore = movement.Step()) co_await movement.Pending();
 }
 
 void ProjectileBase::FadeOut(bool premature) {
-    if (_isFadingOut || !_hasStartedMoving || !GetNode().IsActiveInHierarchy()) return;
-    _isFadingOut = _startFading = true;
+    // A normal fade-out that the movement was asked for comes at its next step, and nothing overtakes it.
+    if (_startFading || _isFadingOut || !_hasStartedMoving || !GetNode().IsActiveInHierarchy()) return;
+    _startFading = true;
+    BeginFadeOut(premature);
+}
+
+void ProjectileBase::BeginFadeOut(bool premature) {
+    if (std::exchange(_isFadingOut, true)) return;
     // Left running, the end of the warm-up would switch the area hits on.
     _fadeIn.Stop();
     _fadeOut = Routines::StartUnbound(*this, RunFadeOut(premature));

@@ -125,6 +125,20 @@ TEST_F(Volleys, EveryLifeHonoursItsWarmUpAndAFadeOutDuringItNeverHits) {
     }
 }
 
+TEST_F(Volleys, AnEarlyEndCannotOvertakeTheNormalOneThatTheMovementWasAskedFor) {
+    GameCharacter& shooter = SpawnAlly();
+    ProjectileGroup& volley = LoadVolley(R"({"base": "test/stationary", "StationaryProjectile": {"Duration": 5}})");
+    ProjectileBase& shot = *Fire(volley, shooter, Forward).at(0);
+    std::vector<bool> ends;
+    const Subscription recording = shot.End.Add([&](ProjectileBase&, bool premature) { ends.push_back(premature); });
+    RunFor(0.5);
+    shot.StartFading();
+    shot.FadeOut(true);
+    Follow(shot);
+    EXPECT_EQ(ends, std::vector{false});
+    shot.End.Remove(recording);
+}
+
 TEST_F(Volleys, AProjectileEndsWithItsSourceAndAControlledChildWithItsParent) {
     GameCharacter& shooter = SpawnAlly();
     const std::string moon = Define(R"({"base": "test/character", "SphereCollider": {"isTrigger": true},
