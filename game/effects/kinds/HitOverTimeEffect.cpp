@@ -33,9 +33,9 @@ private:
             timeLeft -= Time::Delta();
             if (timeLeft >= TickTolerance) continue;
             timeLeft += interval;
-            LatestTickTime = Time::Now();
             // It waits out a spawn or a death that is cancelled. The hit comes last, as it may stop this state.
             if (!target->IsAlive()) continue;
+            LatestTickTime = Time::Now();
             const int value = std::max(1, ToInt(static_cast<double>(_hitValue / tickCount)));
             target->ApplyHit(value, 0, effect->_hitElement, 0, source, true);
         }
