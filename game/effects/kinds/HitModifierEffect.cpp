@@ -15,6 +15,9 @@ constexpr unsigned SeedsPerFrame = 1000;
 /// Keeps the custom text above the hit's own number, which comes next.
 constexpr int PopupSortingLead = 2;
 
+/// A range this close to the whole of the hit points asks for nothing.
+constexpr float WholeRangeTolerance = 1e-10f;
+
 int Modified(int value, float factor, int addend) {
     return std::max(0, ToInt(static_cast<double>(addend) + ToInt(factor * value)));
 }
@@ -101,7 +104,7 @@ void HitModifierEffect::OnPostHit(GameCharacter& carrier, const HitResult& resul
 bool HitModifierEffect::Triggers(const GameCharacter& carrier, Vec3 damagePosition, unsigned handlerCount) const {
     const Vec2 allowedHP = _requireHPRange * static_cast<float>(carrier.Stats().ActualMaxHP());
     const bool isInHPRange = carrier.HP() >= RoundToInt(allowedHP.x) && carrier.HP() <= RoundToInt(allowedHP.y);
-    if (_requireHPRange != Vec2(0, 1) && !isInHPRange) return false;
+    if (SqrLength(_requireHPRange - Vec2(0, 1)) >= WholeRangeTolerance && !isInHPRange) return false;
 
     const float ahead = Dot(damagePosition - carrier.PositionCenter(), carrier.Direction());
     if (_requireFrontAttack ? ahead <= 0 : _requireBackAttack && ahead >= 0) return false;
