@@ -6,7 +6,10 @@
 namespace game {
 
 void PenetrationEffect::Apply(GameCharacter& carrier, float deltaIntensity) {
-    UpdateAttackProjectiles(carrier, [added = engine::ToInt(deltaIntensity)](ProjectileBase& projectile) {
+    const int added = engine::ToInt(deltaIntensity);
+    // Below a whole one nothing changes, so the attack need not get a projectile of its own.
+    if (added == 0) return;
+    UpdateAttackProjectiles(carrier, [added](ProjectileBase& projectile) {
         for (CharacterAreaHit* area : projectile.CharacterAreaHits()) area->SetPenetration(area->Penetration() + added);
     });
 }
