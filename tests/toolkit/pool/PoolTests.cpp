@@ -10,6 +10,18 @@ class Mayfly : public PoolItem {
     void OnEnable() override { Unspawn(); }
 };
 
+/// Counts its wakings, and those that came while the pool was preloading.
+class Sleeper : public PoolItem {
+public:
+    static inline int Wakings = 0, QuietWakings = 0;
+
+private:
+    void OnEnable() override {
+        ++Wakings;
+        if (Pool::Instance().IsPreloading()) ++QuietWakings;
+    }
+};
+
 class PoolTest : public EngineTest {
 protected:
     static int CountCopies(PoolItem& original) {
@@ -43,6 +55,23 @@ TEST_F(PoolTest, PreloadingStopsAtTheCapOnFreeCopies) {
             original.GetNode().Name(), cap));
         RunFrames();
         EXPECT_EQ(CountCopies(original), total);
+    }
+}
+
+TEST_F(PoolTest, APreloadedCopyWakesQuietlyOnlyWhenForced) {
+    Types::Add<Sleeper>();
+    struct Case {
+        bool templateActive, forceActivate;
+        int wakings, quietWakings;
+    };
+    for (const Case& c : {Case{false, false, 0, 0}, Case{false, true, 3, 3}, Case{true, true, 3, 0}}) {
+        Sleeper::Wakings = Sleeper::QuietWakings = 0;
+        PoolItem& original = Load<PoolItem>(fmt::format(R"({{"active": {}, "Sleeper": {{}}}})", c.templateActive));
+        Pool::Instance().Preload(original, 3, c.forceActivate);
+        EXPECT_EQ(std::pair(Sleeper::Wakings, Sleeper::QuietWakings), std::pair(c.wakings, c.quietWakings))
+            << c.templateActive << c.forceActivate;
+        EXPECT_TRUE(original.Spawn().GetNode().IsActiveInHierarchy());
+        EXPECT_FALSE(Pool::Instance().IsPreloading());
     }
 }
 
