@@ -1,9 +1,12 @@
 #include "engine/core/Files.h"
+#include "engine/host/Analytics.h"
+#include "engine/host/Settings.h"
 #include "tests/support/EngineTest.h"
 #include "toolkit/extensions/Nodes.h"
 #include "toolkit/extensions/Numbers.h"
 #include "toolkit/extensions/Texts.h"
 #include "toolkit/extensions/Vectors.h"
+#include "toolkit/logging/AnalyticsHelper.h"
 #include "toolkit/logging/FileLogger.h"
 
 using namespace engine;
@@ -68,6 +71,28 @@ TEST_F(ServiceTest, TheFileLoggerMirrorsMessagesAndSurvivesAFailedWrite) {
     std::filesystem::create_directory(FileLogger::LogsPath());
     Log::Info("Nowhere to go");
     EXPECT_FALSE(std::filesystem::exists(FileLogger::HtmlLogsPath()));
+}
+
+TEST_F(ServiceTest, AUsageEventIsLoggedBeforeItIsSentAndADevelopmentBuildSendsOnlyWhenAllowed) {
+    for (const int allowed : {0, 1}) {
+        Settings::SetInt("Debug.SendAnalytics", allowed);
+        const std::string name = fmt::format("level_up_{}", allowed);
+        const bool isSent = !Application::IsDevelopmentBuild || allowed != 0;
+        const std::string line = fmt::format("AnalyticsEvent <b>{}</b> called", name);
+        AnalyticsHelper::Send(
+            [&] {
+                EXPECT_TRUE(WasLogged(line));
+                Analytics::Send(name);
+            },
+            name);
+
+        EXPECT_TRUE(WasLogged(isSent ? line : line + " (not sent in Editor)")) << name;
+        EXPECT_NE(WasLogged(line + " ("), isSent) << name;
+        const std::string sent = std::filesystem::exists(DataFolder() / "analytics.jsonl")
+                                     ? ReadFile(DataFolder() / "analytics.jsonl")
+                                     : std::string();
+        EXPECT_EQ(sent.find(fmt::format(R"("event":"{}")", name)) != std::string::npos, isSent) << sent;
+    }
 }
 
 TEST_F(ServiceTest, ExtensionsFormatTextsAndDrawInsideARing) {
