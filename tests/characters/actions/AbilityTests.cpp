@@ -274,6 +274,37 @@ TEST_F(AbilityTest, ItsModeDecidesWhetherAWalkOrTheCasterItselfCanEndIt) {
     }
 }
 
+TEST_F(AbilityTest, AMonsterStepsInsideItsRangeToShootInADirectionAndThePlayerDoesNot) {
+    const auto text = [](int range) {
+        return CasterText(fmt::format(R"("_aimMode": "Direction", "_range": [0, {}], "_lineOfSightConstraint": "None",
+            "_spawns": [{{"_animationDuration": 0.2}}])",
+                                      range));
+    };
+    // Two short of its range, or half of it when that is more. The body's radius of 0.3 counts as range.
+    for (const auto [range, reach] : {std::pair{6, 4.3f}, std::pair{3, 1.65f}}) {
+        GameCharacter& monster = SpawnDummy({0, 0, -5}, text(range));
+        GameCharacter& player = SpawnPlayer({0, 0, 5});
+        RunFor(0.3);
+        AbilityAction& ability = AbilityOf(monster);
+        ASSERT_TRUE(monster.ExecuteAction(ability, player));
+        ASSERT_TRUE(RunUntilStep(ability, Executing)) << range;
+        // It looks again every tenth of a second, so it may come one stride nearer than it must.
+        EXPECT_LE(monster.DistanceTo(player), reach) << range;
+        EXPECT_GT(monster.DistanceTo(player), reach - 0.35f) << range;
+        monster.ForceUnspawn();
+        player.ForceUnspawn();
+        RunFrames();
+    }
+
+    GameCharacter& player = SpawnPlayer({0, 0, -3}, text(6));
+    GameCharacter& monster = SpawnDummy({0, 0, 3});
+    monster.BreakStealth();
+    AbilityAction& ability = AbilityOf(player);
+    ASSERT_TRUE(player.ExecuteAction(ability, monster));
+    RunFrames(2);
+    EXPECT_EQ(ability.Step(), Executing) << "5.4 from its target, the player is within its full range of 6.3";
+}
+
 TEST_F(AbilityTest, ADangerWithoutACastIsShownForItsWholeWindUp) {
     GameCharacter& caster = SpawnDummy({}, CasterText(R"("_aimMode": "Self", "_cursorShapeType": "Circle", "_radius": 1,
         "_dangerDisplay": "Physical", "_spawns": [{"_animationDuration": 0.5}])"));
