@@ -100,6 +100,14 @@ void CharacterAnimation::OnStart() {
     if (game::GameCharacter::IsPlayer(_gameCharacter)) Routines::StartUnbound(*this, ListenToDashes());
 }
 
+void CharacterAnimation::OnDestroy() {
+    if (!_gameCharacter) return;
+    _gameCharacter->PostHit.RemoveAll(this);
+    _gameCharacter->PostKilled.RemoveAll(this);
+    _gameCharacter->StateChanged.RemoveAll(this);
+    if (auto* input = _gameCharacter->GetComponent<PlayerInput>()) input->DashExecuted.RemoveAll(this);
+}
+
 void CharacterAnimation::OnFrame() {
     const GameCharacterStats& stats = _gameCharacter->Stats();
     const CharacterAnimationInfo& info = *_characterAnimationInfo;

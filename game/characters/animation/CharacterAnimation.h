@@ -81,6 +81,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnAfterFrame() override;
+    void OnDestroy() override;
     bool CanPlay() const { return _characterAnimationInfo && Animator(); }
 
     void GameCharacterPostHit(game::GameCharacter& sender, const HitResult& hitResult, engine::Vec3 damagePosition,

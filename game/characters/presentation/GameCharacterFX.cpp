@@ -118,6 +118,12 @@ void GameCharacterFX::OnDisable() {
 }
 
 void GameCharacterFX::OnDestroy() {
+    if (_gameCharacter) {
+        _gameCharacter->PostHit.RemoveAll(this);
+        _gameCharacter->PostKilled.RemoveAll(this);
+        _gameCharacter->StateChanged.RemoveAll(this);
+        _gameCharacter->StatsChanged.RemoveAll(this);
+    }
     if (_uiThreatMeter) _uiThreatMeter->GetNode().Destroy();
     if (_uiHealthBar) _uiHealthBar->GetNode().Destroy();
 }

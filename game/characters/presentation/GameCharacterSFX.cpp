@@ -37,6 +37,12 @@ void GameCharacterSFX::OnCreate() {
     _gameCharacter->StateChanged.Add(this, &GameCharacterSFX::GameCharacterStateChanged);
 }
 
+void GameCharacterSFX::OnDestroy() {
+    if (!_gameCharacter) return;
+    _gameCharacter->StatsChanged.RemoveAll(this);
+    _gameCharacter->StateChanged.RemoveAll(this);
+}
+
 void GameCharacterSFX::GameCharacterStatsChanged() {
     const GroundType ground = GroundOf(_gameCharacter->GetEffectTagMask());
     if (std::exchange(_ground, ground) == ground) return;

@@ -26,6 +26,7 @@ private:
     using Clips = std::vector<engine::Ref<engine::AudioClip>>;
 
     void OnCreate() override;
+    void OnDestroy() override;
     void GameCharacterStatsChanged();
     void GameCharacterStateChanged() { ApplyAudioClips(); }
     void ApplyAudioClips();
