@@ -1,4 +1,6 @@
+#include "engine/assets/Content.h"
 #include "engine/scene/Scenes.h"
+#include "game/run/monsters/MonsterAI.h"
 #include "game/run/props/Destructible.h"
 #include "game/run/props/FloorSpikes.h"
 #include "game/ui/fx/ShardsExplosionFX.h"
@@ -99,6 +101,19 @@ TEST_F(Props, BramblesPrickOnlyOutsideTheRoundedCorner) {
         RunFrames(3);
         EXPECT_EQ(LossIn(2, dummy) > 0, c.Hurts) << c.Position.x;
     }
+}
+
+TEST_F(Props, AHopperTakesAStileOverAStoneFenceRatherThanTheWayRound) {
+    LoadRoom({"....^......", "...........", "...........", "oooooSoooo.", "...........", "...........", ".....@....."},
+             R"("S": {"cell": "Low", "put": "props/stile"})");
+    GameCharacter& hopper = Spawn(Content::Load<GameCharacter>("monsters/hopper"), {0, 0, -2.5f});
+    hopper.GetComponent<MonsterAI>()->SetEnabled(false);
+    hopper.MoveTo({0, 0, 2.5f}, true);
+    ASSERT_TRUE(RunUntil([&] { return hopper.PositionCenter().z > 0; }, 4));
+    EXPECT_TRUE(hopper.OffMeshLink);
+    EXPECT_NEAR(hopper.PositionCenter().x, 0, 0.3f);
+    ASSERT_TRUE(RunUntil([&] { return hopper.State() == GameCharacterState::Waiting; }, 4));
+    EXPECT_THAT(hopper.PositionCenter(), IsNear(Vec3(0, 0, 2.5f), 0.3f));
 }
 
 }  // namespace
