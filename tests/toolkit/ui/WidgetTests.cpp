@@ -84,12 +84,12 @@ TEST_F(WidgetTest, ANumberCountsFromWhatIsShownAndEndsExactly) {
     EXPECT_EQ(Get<Label>("Sum").Text(), "-1,234,567");
 }
 
-TEST_F(WidgetTest, AModelShowsOnlyInsideItsMaskEvenAfterItsMaterialIsSwapped) {
+TEST_F(WidgetTest, AModelShowsOnlyInsideTheShapeOfItsMaskEvenAfterItsMaterialIsSwapped) {
     const OffscreenDisplay display;
     Graphics::DrawsEveryFrame = false;
     Node& scene = Place(R"({"children": {"Eye": {"Camera": {"backgroundColor": "#000000"}},
         "Screen": {"base": "ui/kit/canvas", "Canvas": {"mode": "Camera", "camera": "@Eye"}, "children": {
-            "Window": {"rect": [200, 200], "image": "#FFFFFF",
+            "Window": {"rect": [200, 200], "image": "ui/kit/art/disc",
                 "UIMask3D": {"_maskShader": "shaders/mask", "_maskedShader": "shaders/masked", "_stencilId": 3},
                 "children": {"Model": {"scale": 900, "SpriteRenderer": {"sprite": "ui/kit/art/disc", "material": "materials/toon"}}}}}}}})");
     for (int round = 0; round < 2; ++round) {
@@ -97,6 +97,8 @@ TEST_F(WidgetTest, AModelShowsOnlyInsideItsMaskEvenAfterItsMaterialIsSwapped) {
         const Bitmap picture = Graphics::Capture();
         EXPECT_NE(picture.At(540, 960), Color32(Color::Black));
         EXPECT_EQ(picture.At(700, 960), Color32(Color::Black));
+        // Inside the square but outside the round sprite.
+        EXPECT_EQ(picture.At(620, 1040), Color32(Color::Black));
         scene.GetComponentInChildren<Renderer>()->SetSharedMaterial(&Content::Load<Material>("materials/prop"));
     }
 }
