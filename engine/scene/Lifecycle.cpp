@@ -18,6 +18,9 @@ struct State {
     std::vector<Component*> Changed;
 
     HookList Starts, Frame, AfterFrame;
+    /// Listed components that may have to leave their lists at the end of the frame. The rest stay, so the pruning
+    /// touches no other component: in a crowd, walking them all again costs more than the hooks.
+    std::vector<Component*> Leaving;
     std::vector<Node*> DoomedNodes, DeadNodes;
     std::vector<Component*> DoomedComponents, DeadComponents;
 };
@@ -36,9 +39,12 @@ void ForEach(HookList& list, Visit visit) {
     }
 }
 
+/// Only those in `leaving`, which is sorted, are asked.
 template <class Stays>
-void Prune(HookList& list, Stays stays) {
-    for (auto& [order, components] : list) std::erase_if(components, [&](Component* c) { return !stays(*c); });
+void Prune(HookList& list, std::span<Component* const> leaving, Stays stays) {
+    for (auto& [order, components] : list) {
+        std::erase_if(components, [&](Component* c) { return std::ranges::binary_search(leaving, c) && !stays(*c); });
+    }
 }
 
 }  // namespace
@@ -84,6 +90,10 @@ void Lifecycle::Refresh(Node& root) {
     Refresh(std::array{&root});
 }
 
+bool Lifecycle::IsListed(const Component& component) {
+    return component._awaitsStart || component._onFrameList || component._onAfterFrameList;
+}
+
 bool Lifecycle::ShouldRun(const Component& component) {
     return component.IsActiveAndEnabled() && !component._destroying;
 }
@@ -101,6 +111,7 @@ void Lifecycle::Refresh(Component& component) {
     // A switch thrown inside the component's own create hook takes effect after it.
     if (component._creating || ShouldRun(component) == component._running) return;
     component._running = !component._running;
+    if (!component._running && IsListed(component)) state.Leaving.push_back(&component);
     if (component._running) {
         Enlist(component);
         component.Guard("OnEnable", [&] { component.OnEnable(); });
@@ -131,13 +142,17 @@ void Lifecycle::RunStarts() {
 
 void Lifecycle::RunFrameHooks() {
     ForEach(state.Frame, [](Component& c) {
-        if (c._running) c.Guard("OnFrame", [&] { c.OnFrame(); });
+        if (!c._running) return;
+        c.Guard("OnFrame", [&] { c.OnFrame(); });
+        if (!c._hasFrameHook) state.Leaving.push_back(&c);
     });
 }
 
 void Lifecycle::RunAfterFrameHooks() {
     ForEach(state.AfterFrame, [](Component& c) {
-        if (c._running) c.Guard("OnAfterFrame", [&] { c.OnAfterFrame(); });
+        if (!c._running) return;
+        c.Guard("OnAfterFrame", [&] { c.OnAfterFrame(); });
+        if (!c._hasAfterFrameHook) state.Leaving.push_back(&c);
     });
 }
 
@@ -185,7 +200,10 @@ void Lifecycle::Bury(Node& node) {
     node._destroying = true;
     node.Retire();
     state.DeadNodes.push_back(&node);
-    for (Component* component : node._components) component->Retire();
+    for (Component* component : node._components) {
+        if (IsListed(*component)) state.Leaving.push_back(component);
+        component->Retire();
+    }
     for (Node* child : node._children) Bury(*child);
 }
 
@@ -196,6 +214,7 @@ void Lifecycle::DestroyNow(Component& component) {
     Routines::StopBound(component);
     if (component.IsDestroyed()) return;
     std::erase(component._node->_components, &component);
+    if (IsListed(component)) state.Leaving.push_back(&component);
     component.Retire();
     state.DeadComponents.push_back(&component);
 }
@@ -210,10 +229,20 @@ void Lifecycle::EndFrame() {
 }
 
 void Lifecycle::FreeDestroyed() {
-    Prune(state.Starts, [](Component& c) { return c._awaitsStart = c._running && !c.IsDestroyed(); });
-    Prune(state.Frame, [](Component& c) { return c._onFrameList = c._running && c._hasFrameHook && !c.IsDestroyed(); });
-    Prune(state.AfterFrame,
-          [](Component& c) { return c._onAfterFrameList = c._running && c._hasAfterFrameHook && !c.IsDestroyed(); });
+    if (!state.Leaving.empty()) {
+        // Sorted only to be searched: the lists keep their order.
+        std::ranges::sort(state.Leaving);
+        const auto [end, last] = std::ranges::unique(state.Leaving);
+        state.Leaving.erase(end, last);
+        Prune(state.Starts, state.Leaving,
+              [](Component& c) { return c._awaitsStart = c._running && !c.IsDestroyed(); });
+        Prune(state.Frame, state.Leaving,
+              [](Component& c) { return c._onFrameList = c._running && c._hasFrameHook && !c.IsDestroyed(); });
+        Prune(state.AfterFrame, state.Leaving, [](Component& c) {
+            return c._onAfterFrameList = c._running && c._hasAfterFrameHook && !c.IsDestroyed();
+        });
+        state.Leaving.clear();
+    }
 
     for (Component* component : std::exchange(state.DeadComponents, {})) delete component;
     for (Node* node : std::exchange(state.DeadNodes, {})) delete node;

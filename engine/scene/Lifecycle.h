@@ -31,6 +31,7 @@ public:
 private:
     static void Propagate(Node& node);
     static bool ShouldRun(const Component& component);
+    static bool IsListed(const Component& component);
     static void Create(Component& component);
     static void Enlist(Component& component);
     static bool RunDestroyHooks(Node& node);
