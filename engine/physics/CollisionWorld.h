@@ -19,7 +19,10 @@ struct ProxyHandle {
 };
 
 /// An enabled collider's place in the world. Proxies are reused, never freed.
-struct Proxy {
+///
+/// What each step reads of every trigger comes first, and fills one cache line: a crowd's shots are most of the
+/// triggers, and most of them meet nothing.
+struct alignas(64) Proxy {
     enum RoleType { Obstacle, Mover, Trigger, RoleCount };
 
     ProxyHandle Handle() { return {this, Serial}; }
@@ -29,14 +32,14 @@ struct Proxy {
     std::uint64_t Serial = 0;
     /// Scratch for comparing a trigger's old contacts with its new ones.
     std::uint64_t Mark = 0;
+    /// The contacts whose enter was sent. A pair is kept by its trigger; of two triggers, by the younger.
+    std::vector<ProxyHandle> Contacts;
     Convex Shape;
     Collider* Owner = nullptr;
     const Node* OwnerNode = nullptr;
     int Layer = 0;
     RoleType Role = Obstacle;
     bool IsStale = false;
-    /// The contacts whose enter was sent. A pair is kept by its trigger; of two triggers, by the younger.
-    std::vector<ProxyHandle> Contacts;
 };
 
 inline bool ProxyHandle::IsAlive() const {
