@@ -29,10 +29,40 @@ void RenderScene::Add(Renderer& renderer) {
     if (renderer._sceneIndex >= 0) return;
     renderer._sceneIndex = static_cast<int>(_renderers.size());
     _renderers.push_back(&renderer);
+    if (renderer._watched) _watchedRenderers.push_back(&renderer);
 }
 
 void RenderScene::Remove(Renderer& renderer) {
-    if (renderer._sceneIndex >= 0) _renderers[std::exchange(renderer._sceneIndex, -1)] = nullptr;
+    if (renderer._sceneIndex < 0) return;
+    _renderers[std::exchange(renderer._sceneIndex, -1)] = nullptr;
+    if (renderer._watched) std::erase(_watchedRenderers, &renderer);
+}
+
+void RenderScene::Watch(Renderer& renderer) {
+    if (!std::exchange(renderer._watched, true) && renderer._sceneIndex >= 0) _watchedRenderers.push_back(&renderer);
+}
+
+void RenderScene::Compact() {
+    // Those before the first gap keep their places, and are not touched.
+    const auto gap = std::ranges::find(_renderers, nullptr);
+    auto end = gap;
+    for (auto next = gap; next != _renderers.end(); ++next) {
+        if (!*next) continue;
+        (*next)->_sceneIndex = static_cast<int>(end - _renderers.begin());
+        *end++ = *next;
+    }
+    _renderers.erase(end, _renderers.end());
+}
+
+void RenderScene::Cull(Renderer& renderer) {
+    const Bounds bounds = _views.empty() ? Bounds() : renderer.GetBounds();
+    bool visible = false;
+    for (std::size_t i = 0; i < _views.size(); ++i) {
+        if (!_views[i].Eye->CullingMask.Has(renderer.GetNode().Layer()) || !_frustums[i].Touches(bounds)) continue;
+        _views[i].Seen.push_back(&renderer);
+        visible = true;
+    }
+    if (renderer._watched && visible != renderer._visible) _changes.emplace_back(&renderer, visible);
 }
 
 void RenderScene::Cull(Scope scope) {
@@ -48,21 +78,15 @@ void RenderScene::Cull(Scope scope) {
         _frustums.emplace_back(_ordered[i]->ProjectionMatrix() * _ordered[i]->ViewMatrix());
     }
 
-    std::erase(_renderers, nullptr);
+    Compact();
     _changes.clear();
-    int index = 0;
-    for (Renderer* renderer : _renderers) {
-        renderer->_sceneIndex = index++;
-        if (scope == Scope::Watched && !renderer->_watched) continue;
-        const Bounds bounds = _views.empty() ? Bounds() : renderer->GetBounds();
-        bool visible = false;
-        for (std::size_t i = 0; i < _views.size(); ++i) {
-            if (!_views[i].Eye->CullingMask.Has(renderer->GetNode().Layer()) || !_frustums[i].Touches(bounds)) continue;
-            _views[i].Seen.push_back(renderer);
-            visible = true;
-        }
-        if (renderer->_watched && visible != renderer->_visible) _changes.emplace_back(renderer, visible);
+    if (scope == Scope::All) {
+        for (Renderer* renderer : _renderers) Cull(*renderer);
+        return;
     }
+    // In the order of the whole list, without a look at the others: in a crowd they are most of the renderers.
+    std::ranges::sort(_watchedRenderers, {}, [](const Renderer* renderer) { return renderer->_sceneIndex; });
+    for (Renderer* renderer : _watchedRenderers) Cull(*renderer);
 }
 
 void RenderScene::SendVisibilityNotices() {

@@ -34,6 +34,8 @@ public:
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
+    /// From now on its visibility is worked out even when nothing is drawn.
+    void Watch(Renderer& renderer);
     /// Holds nulls where renderers have left since the last `Cull`.
     const std::vector<Renderer*>& Renderers() const { return _renderers; }
 
@@ -49,7 +51,13 @@ public:
     std::vector<Light*> Lights;
 
 private:
+    /// Closes the gaps that leaving renderers made.
+    void Compact();
+    void Cull(Renderer& renderer);
+
     std::vector<Renderer*> _renderers;
+    /// The enabled renderers whose visibility is watched.
+    std::vector<Renderer*> _watchedRenderers;
     std::vector<View> _views;
     std::vector<Frustum> _frustums;
     std::vector<Camera*> _ordered;

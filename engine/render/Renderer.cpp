@@ -61,7 +61,7 @@ Material* Renderer::OwnMaterial(int index) {
 
 void Renderer::WatchVisibility(const Node& node) {
     for (Component* component : node.Components()) {
-        if (Renderer* renderer = As<Renderer>(component)) renderer->_watched = true;
+        if (Renderer* renderer = As<Renderer>(component)) RenderScene::Get().Watch(*renderer);
     }
 }
 
