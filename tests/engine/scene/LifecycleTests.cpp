@@ -7,6 +7,8 @@ using testing::ElementsAre;
 namespace {
 
 std::vector<std::string> heard;
+/// The first letters of the nodes whose frame hooks ran, in order.
+std::string framed;
 /// What to do at a hook, such as "enable A". Each runs once.
 std::map<std::string, std::function<void(Node&)>> actions;
 
@@ -25,7 +27,10 @@ private:
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }
-    void OnFrame() override { ++Frames; }
+    void OnFrame() override {
+        ++Frames;
+        framed += GetNode().Name().front();
+    }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
 
@@ -129,6 +134,28 @@ TEST_F(LifecycleTest, AnExceptionEndsOneHookAndAnEarlierTypeGoesFirst) {
     ExpectError("boom");
     Place(R"({"children": {"Late": {"Witness": {"enabled": false}}, "First": {"FirstWitness": {}}}})");
     EXPECT_THAT(Heard(), ElementsAre("create F", "create L", "enable F"));
+}
+
+TEST_F(LifecycleTest, AStoppedComponentLosesItsTurnAtTheEndOfTheFrameOnly) {
+    Node& root = Place(R"({"children": {"A": {"Witness": {}}, "B": {"Witness": {}}, "C": {"Witness": {}}}})");
+    Node &a = *root.Find("A"), &b = *root.Find("B");
+    const auto frame = [this] {
+        framed.clear();
+        RunFrames();
+        return framed;
+    };
+    EXPECT_EQ(frame(), "ABC");
+    a.SetActive(false);
+    EXPECT_EQ(frame(), "BC");
+    a.SetActive(true);
+    b.SetActive(false);
+    b.SetActive(true);
+    EXPECT_EQ(frame(), "BCA");
+    b.GetComponent<Witness>()->SetEnabled(false);
+    b.GetComponent<Witness>()->SetEnabled(true);
+    root.Find("C")->Destroy();
+    EXPECT_EQ(frame(), "BCA");
+    EXPECT_EQ(frame(), "BA");
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPlacement) {
