@@ -1,6 +1,7 @@
 #include "engine/scene/Lifecycle.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 
 #include "engine/scene/Component.h"
@@ -39,11 +40,34 @@ void ForEach(HookList& list, Visit visit) {
     }
 }
 
-/// Only those in `leaving`, which is sorted, are asked.
+/// The components that may leave, sorted, with a sieve that rules out most of the others at once.
+class Leavers {
+public:
+    explicit Leavers(std::vector<Component*>& leaving) {
+        std::ranges::sort(leaving);
+        const auto [end, last] = std::ranges::unique(leaving);
+        leaving.erase(end, last);
+        _leaving = leaving;
+        for (const Component* c : leaving) _sieve[Bit(c) / 64] |= std::uint64_t{1} << Bit(c) % 64;
+    }
+    bool Has(const Component* c) const {
+        return (_sieve[Bit(c) / 64] >> Bit(c) % 64 & 1) != 0 && std::ranges::binary_search(_leaving, c);
+    }
+
+private:
+    static constexpr std::size_t SieveBits = 4096;
+
+    static std::size_t Bit(const Component* c) { return std::bit_cast<std::uintptr_t>(c) / 64 % SieveBits; }
+
+    std::span<Component* const> _leaving;
+    std::array<std::uint64_t, SieveBits / 64> _sieve{};
+};
+
+/// Only the leavers are asked.
 template <class Stays>
-void Prune(HookList& list, std::span<Component* const> leaving, Stays stays) {
+void Prune(HookList& list, const Leavers& leavers, Stays stays) {
     for (auto& [order, components] : list) {
-        std::erase_if(components, [&](Component* c) { return std::ranges::binary_search(leaving, c) && !stays(*c); });
+        std::erase_if(components, [&](Component* c) { return leavers.Has(c) && !stays(*c); });
     }
 }
 
@@ -231,14 +255,11 @@ void Lifecycle::EndFrame() {
 void Lifecycle::FreeDestroyed() {
     if (!state.Leaving.empty()) {
         // Sorted only to be searched: the lists keep their order.
-        std::ranges::sort(state.Leaving);
-        const auto [end, last] = std::ranges::unique(state.Leaving);
-        state.Leaving.erase(end, last);
-        Prune(state.Starts, state.Leaving,
-              [](Component& c) { return c._awaitsStart = c._running && !c.IsDestroyed(); });
-        Prune(state.Frame, state.Leaving,
+        const Leavers leaving(state.Leaving);
+        Prune(state.Starts, leaving, [](Component& c) { return c._awaitsStart = c._running && !c.IsDestroyed(); });
+        Prune(state.Frame, leaving,
               [](Component& c) { return c._onFrameList = c._running && c._hasFrameHook && !c.IsDestroyed(); });
-        Prune(state.AfterFrame, state.Leaving, [](Component& c) {
+        Prune(state.AfterFrame, leaving, [](Component& c) {
             return c._onAfterFrameList = c._running && c._hasAfterFrameHook && !c.IsDestroyed();
         });
         state.Leaving.clear();
