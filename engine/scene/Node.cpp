@@ -11,7 +11,7 @@ void Node::Describe(Type<Node>& type) {
     type.Method("SetActive", &Node::SetActive);
 }
 
-Node::Node(std::string name, Node* parent, Scene* scene) : _name(std::move(name)), _scene(scene), _parent(parent) {
+Node::Node(std::string name, Node* parent, Scene* scene) : _parent(parent), _scene(scene), _name(std::move(name)) {
     if (parent && parent->IsDestroyed())
         throw std::logic_error("The destroyed " + parent->_name + " takes no children");
     if (std::vector<Node*>* siblings = Siblings()) siblings->push_back(this);

@@ -39,7 +39,7 @@ struct Placement {
 /// The scene owns nodes, and a node its components. A template is a node outside every scene: it can be read, written
 /// and copied, and runs no hooks. Memory is freed only between frames, so plain pointers hold for the call in progress;
 /// anything kept longer is a `Ref`. Include "Component.h" to use the component searches.
-class Node final : public Object {
+class alignas(64) Node final : public Object {
 public:
     static void Describe(Type<Node>& type);
 
@@ -204,24 +204,26 @@ private:
     void MarkTransformDirty();
     void UpdateWorldTransform() const;
 
-    std::string _name;
-    std::string _tag;
-    Scene* _scene = nullptr;
+    // What moving a tree reads comes first: marking a node dirty touches one cache line of it, and working out its
+    // world transform three.
     Node* _parent = nullptr;
     std::vector<Node*> _children;
-    std::vector<Component*> _components;
-    std::vector<RoutineHandle> _routines;
+    int _layer = 0;
+    bool _activeSelf = true, _activeInHierarchy = false, _destroying = false, _watched = false;
+    mutable bool _transformDirty = true;
 
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale{1};
-    mutable Mat4 _world;
     mutable Quat _worldRotation;
     mutable Vec3 _worldScale;
+    mutable Mat4 _world;
 
-    int _layer = 0;
-    bool _activeSelf = true, _activeInHierarchy = false, _destroying = false, _watched = false;
-    mutable bool _transformDirty = true;
+    std::vector<Component*> _components;
+    std::vector<RoutineHandle> _routines;
+    Scene* _scene = nullptr;
+    std::string _name;
+    std::string _tag;
 };
 
 }  // namespace engine
