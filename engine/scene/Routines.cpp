@@ -25,6 +25,8 @@ struct Entry {
     /// Odd while the routine lives.
     std::uint32_t Generation = 0;
     bool IsStepping = false;
+    /// Its last step asked for the end of the frame. Kept here, so that the end of a frame need not look at the others.
+    bool AwaitsEndOfFrame = false;
 };
 
 struct Scheduler {
@@ -80,7 +82,9 @@ void StepIf(std::uint32_t slot, Test isDue) {
     try {
         if (goesOn && isDue(entry) && entry.Generation == generation) {
             entry.LastTurn = TurnOf(entry.RunsIn);
+            entry.AwaitsEndOfFrame = false;
             goesOn = entry.Body.Step();
+            entry.AwaitsEndOfFrame = goesOn && WaitsForEndOfFrame(entry);
         }
     } catch (...) {
         LogFailure(entry);
@@ -174,7 +178,10 @@ void Routines::Run(Phase phase) {
 void Routines::RunEndOfFrame() {
     for (const auto& queue : scheduler.Queues) {
         for (std::size_t i = 0, count = queue.size(); i < count; ++i) {
-            if (queue[i].IsRunning()) StepIf(queue[i]._slot, WaitsForEndOfFrame);
+            if (!queue[i].IsRunning()) continue;
+            // The others would neither step nor end here.
+            const Entry& entry = scheduler.Entries[queue[i]._slot];
+            if (entry.AwaitsEndOfFrame || entry.IsOrphan()) StepIf(queue[i]._slot, WaitsForEndOfFrame);
         }
     }
 }
