@@ -1,7 +1,6 @@
 #include "engine/animation/Animation.h"
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/Pose.h"
 #include "engine/core/Random.h"
 #include "engine/scene/UpdateList.h"
 
@@ -12,6 +11,13 @@ namespace {
 UpdateList<Animation>& Enabled() {
     static auto& list = *new UpdateList<Animation>;
     return list;
+}
+
+/// The offsets live only during one update, so all animations share one buffer. An update that runs inside another
+/// takes a fresh one.
+std::vector<float>& SpareOffsets() {
+    static auto& offsets = *new std::vector<float>;
+    return offsets;
 }
 
 }  // namespace
@@ -25,9 +31,6 @@ void Animation::Describe(Type<Animation>& type) {
     type.Method("Play", &Animation::Play);
     type.Method("Stop", &Animation::Stop);
 }
-
-Animation::Animation() = default;
-Animation::~Animation() = default;
 
 void Animation::Play() {
     // Scenery must not draw on the game's generator.
@@ -51,8 +54,11 @@ void Animation::UpdateAll() {
 
 void Animation::Advance() {
     if (!_isPlaying || !_clip) return;
-    if (!_pose) _pose = std::make_unique<Pose>(GetNode());
-    const int motion = _pose->Bind(*_clip);
+    if (!_pose) _pose.emplace(GetNode());
+    if (_boundClip != _clip.Get()) {
+        _boundClip = _clip.Get();
+        _motion = _pose->Bind(*_boundClip);
+    }
 
     const float from = _isFresh ? _time - Pose::Instant : _time;
     if (!std::exchange(_isFresh, false))
@@ -61,10 +67,12 @@ void Animation::Advance() {
     if (_clip->Loop) _time = Repeat(_time, 1);
     _isPlaying = _clip->Loop || to < 1;
 
-    _offsets.assign(_pose->ChannelCount(), 0);
-    _pose->Add(motion, to, 1, _offsets);
-    _pose->Write(_offsets);
-    _pose->RaiseEvents(motion, from, to);
+    std::vector<float> offsets = std::exchange(SpareOffsets(), {});
+    offsets.assign(_pose->ChannelCount(), 0);
+    _pose->Add(_motion, to, 1, offsets);
+    _pose->Write(offsets);
+    SpareOffsets() = std::move(offsets);
+    _pose->RaiseEvents(_motion, from, to);
 }
 
 }  // namespace engine

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
-#include "engine/scene/Component.h"
+#include "engine/animation/Pose.h"
 
 namespace engine {
 
 class AnimationClip;
-class Pose;
 
 /// Plays one clip on the tree below its node, for things that need no state machine.
 /// Unless told otherwise it starts each time it is enabled. A finished clip leaves its last pose.
 class Animation : public Component {
 public:
     static void Describe(Type<Animation>& type);
-    Animation();
-    ~Animation() override;
-
     /// From the start.
     void Play();
     void Stop() { _isPlaying = false; }
@@ -38,10 +34,12 @@ private:
     /// Starts a looping clip at a random point, so that neighbours do not sway in step.
     bool _randomStart = false;
 
-    std::unique_ptr<Pose> _pose;
-    std::vector<float> _offsets;
     float _time = 0;
     bool _isPlaying = false, _isFresh = false;
+    /// Bound at the first update; the clip is looked up again only when it changes.
+    const AnimationClip* _boundClip = nullptr;
+    int _motion = 0;
+    std::optional<Pose> _pose;
 };
 
 }  // namespace engine

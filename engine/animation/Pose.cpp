@@ -50,7 +50,7 @@ int Pose::Bind(const Motion& motion) {
     for (std::size_t i = 0; i < _motions.size(); ++i) {
         if (_motions[i].Source == &motion) return static_cast<int>(i);
     }
-    Bound bound{&motion};
+    Bound bound{&motion, static_cast<std::uint32_t>(_links.size())};
     std::vector<Node*> nodes;
     for (const Track& track : motion.Tracks) {
         nodes.clear();
@@ -61,17 +61,18 @@ int Pose::Bind(const Motion& motion) {
                 nodes.push_back(node);
             }
         }
-        for (std::size_t i = 0; i < nodes.size(); ++i) BindTrack(track, *nodes[i], static_cast<int>(i), bound.Links);
+        for (std::size_t i = 0; i < nodes.size(); ++i) BindTrack(track, *nodes[i], static_cast<int>(i));
     }
-    _motions.push_back(std::move(bound));
+    bound.End = static_cast<std::uint32_t>(_links.size());
+    _motions.push_back(bound);
     return static_cast<int>(_motions.size()) - 1;
 }
 
-void Pose::BindTrack(const Track& track, Node& node, int index, std::vector<Link>& links) {
-    Target wanted{KindType::Position, node};
+void Pose::BindTrack(const Track& track, Node& node, int index) {
+    Target wanted{node};
     switch (track.Property) {
         case PropertyType::Position:
-        case PropertyType::Move: break;
+        case PropertyType::Move: wanted.Kind = KindType::Position; break;
         case PropertyType::Rotation:
         case PropertyType::Turn: wanted.Kind = KindType::Rotation; break;
         case PropertyType::Scale:
@@ -88,7 +89,7 @@ void Pose::BindTrack(const Track& track, Node& node, int index, std::vector<Link
     int width = track.Width();
     if (RectTransform* rect = node.GetComponent<RectTransform>(); rect && wanted.Kind == KindType::Position) {
         // A rectangle places its node itself.
-        wanted = {KindType::Field, node, rect, rect->GetType().FindField("anchoredPosition")};
+        wanted = {node, rect, rect->GetType().FindField("anchoredPosition"), KindType::Field};
         width = wanted.Field->Operations->Channels;
         if (track.Channel >= width) return;
     }
@@ -98,13 +99,13 @@ void Pose::BindTrack(const Track& track, Node& node, int index, std::vector<Link
     const bool isWhole = track.Channel == Track::AllChannels;
     Link link{&track,
               index,
-              isWhole ? 0 : track.Channel,
-              isWhole ? width : track.Channel + 1,
-              target.First + static_cast<std::size_t>(skipped),
+              target.First + static_cast<std::uint32_t>(skipped),
+              static_cast<std::uint8_t>(isWhole ? 0 : track.Channel),
+              static_cast<std::uint8_t>(isWhole ? width : track.Channel + 1),
               Vec4(0),
               Vec4(1)};
     for (int channel = link.Begin; channel < link.End; ++channel) {
-        const float rest = _rest[link.First + static_cast<std::size_t>(channel)];
+        const float rest = target.RestOf(skipped + channel);
         target.Driven |= 1 << (skipped + channel);
         if (track.Property == PropertyType::Grow) {
             link.Origin[channel] = track.IsRelative ? 0 : 1;
@@ -117,7 +118,7 @@ void Pose::BindTrack(const Track& track, Node& node, int index, std::vector<Link
         if (target.Kind == KindType::Position) link.Factor *= Vec4(-1, 1, 1, 1);
         if (target.Kind == KindType::Rotation) link.Factor *= Vec4(1, -1, -1, 1);
     }
-    links.push_back(link);
+    _links.push_back(link);
 }
 
 Pose::Target& Pose::FindOrAdd(Target wanted) {
@@ -128,26 +129,37 @@ Pose::Target& Pose::FindOrAdd(Target wanted) {
         }
     }
     const Node& node = *wanted.Place;
-    const auto add = [this](Vec3 parts) { _rest.insert(_rest.end(), {parts.x, parts.y, parts.z}); };
-    wanted.First = _rest.size();
+    Quat restRotation;
+    int width = 3;
     switch (wanted.Kind) {
-        case KindType::Position: add(node.LocalPosition()); break;
-        case KindType::Scale: add(node.LocalScale()); break;
+        case KindType::Position: wanted.Rest = Vec4(node.LocalPosition(), 0); break;
+        case KindType::Scale: wanted.Rest = Vec4(node.LocalScale(), 0); break;
         case KindType::Rotation: {
-            wanted.RestRotation = node.LocalRotation();
-            const Vec3 angles = EulerAngles(wanted.RestRotation);
-            add({DeltaAngle(0, angles.x), DeltaAngle(0, angles.y), DeltaAngle(0, angles.z)});
-            add(Vec3(0));
+            restRotation = node.LocalRotation();
+            const Vec3 angles = EulerAngles(restRotation);
+            wanted.Rest = {DeltaAngle(0, angles.x), DeltaAngle(0, angles.y), DeltaAngle(0, angles.z), 0};
+            width = 2 * TurnChannel;
             break;
         }
-        case KindType::Active: _rest.push_back(node.IsActiveSelf() ? 1 : 0); break;
-        case KindType::Enabled: _rest.push_back(wanted.Owner->IsEnabled() ? 1 : 0); break;
+        case KindType::Active:
+            wanted.Rest.x = node.IsActiveSelf() ? 1 : 0;
+            width = 1;
+            break;
+        case KindType::Enabled:
+            wanted.Rest.x = wanted.Owner->IsEnabled() ? 1 : 0;
+            width = 1;
+            break;
         case KindType::Field:
-            for (int channel = 0; channel < wanted.Field->Operations->Channels; ++channel) {
-                _rest.push_back(wanted.Field->Operations->GetChannel(FieldOf(*wanted.Owner, *wanted.Field), channel));
+            width = wanted.Field->Operations->Channels;
+            for (int channel = 0; channel < width; ++channel) {
+                wanted.Rest[channel] =
+                    wanted.Field->Operations->GetChannel(FieldOf(*wanted.Owner, *wanted.Field), channel);
             }
             break;
     }
+    wanted.First = static_cast<std::uint32_t>(_channelCount);
+    _channelCount += static_cast<std::size_t>(width);
+    _restRotations.push_back(restRotation);
     return _targets.emplace_back(wanted);
 }
 
@@ -158,7 +170,7 @@ void Pose::Add(int motion, float rounds, float weight, std::span<float> offsets,
     const float time = source.Loop ? Repeat(rounds, 1) : Clamp01(rounds);
     const Link* sampled = nullptr;
     Vec4 sample;
-    for (const Link& link : bound.Links) {
+    for (const Link& link : std::span(_links).subspan(bound.Begin, bound.End - bound.Begin)) {
         if (!sampled || sampled->Source != link.Source || link.Source->Stagger != 0) {
             sample = link.Source->Sample(time, source.DefaultEase, source.Loop, link.Index);
             sampled = &link;
@@ -173,15 +185,16 @@ void Pose::Add(int motion, float rounds, float weight, std::span<float> offsets,
 
 void Pose::Write(std::span<const float> offsets) const {
     for (const Target& target : _targets) {
-        if (target.Place && (target.Owner || target.Owner.IsEmpty())) WriteTarget(target, offsets);
+        // Each reference asks once whether it lives.
+        Node* node = target.Place.Get();
+        Component* owner = target.Owner.Get();
+        if (node && (owner || target.Owner.IsEmpty())) WriteTarget(target, *node, owner, offsets);
     }
 }
 
-void Pose::WriteTarget(const Target& target, std::span<const float> offsets) const {
-    Node& node = *target.Place;
+void Pose::WriteTarget(const Target& target, Node& node, Component* owner, std::span<const float> offsets) const {
     const auto value = [&](int part) {
-        const std::size_t channel = target.First + static_cast<std::size_t>(part);
-        return _rest[channel] + offsets[channel];
+        return target.RestOf(part) + offsets[target.First + static_cast<std::size_t>(part)];
     };
     // Parts that no track drives stay the game's to set.
     const auto over = [&](Vec3 current) {
@@ -198,7 +211,9 @@ void Pose::WriteTarget(const Target& target, std::span<const float> offsets) con
             if (const Vec3 to = over(node.LocalScale()); to != node.LocalScale()) node.SetLocalScale(to);
             break;
         case KindType::Rotation: {
-            Quat to = target.Driven & OwnAngleBits ? Euler(value(0), value(1), value(2)) : target.RestRotation;
+            Quat to = target.Driven & OwnAngleBits
+                          ? Euler(value(0), value(1), value(2))
+                          : _restRotations[static_cast<std::size_t>(&target - _targets.data())];
             const Vec3 turn(value(TurnChannel), value(TurnChannel + 1), value(TurnChannel + 2));
             if (turn != Vec3(0)) to = Euler(turn) * to;
             if (to != node.LocalRotation()) node.SetLocalRotation(to);
@@ -208,12 +223,11 @@ void Pose::WriteTarget(const Target& target, std::span<const float> offsets) con
             if (const bool on = value(0) >= 0.5f; on != node.IsActiveSelf()) node.SetActive(on);
             break;
         case KindType::Enabled:
-            if (const bool on = value(0) >= 0.5f; on != target.Owner->IsEnabled()) target.Owner->SetEnabled(on);
+            if (const bool on = value(0) >= 0.5f; on != owner->IsEnabled()) owner->SetEnabled(on);
             break;
         case KindType::Field: {
-            Component& owner = *target.Owner;
             const FieldOperations& operations = *target.Field->Operations;
-            void* field = FieldOf(owner, *target.Field);
+            void* field = FieldOf(*owner, *target.Field);
             bool changed = false;
             for (int part = 0; part < operations.Channels; ++part) {
                 if (!(target.Driven & 1 << part)) continue;
@@ -221,7 +235,7 @@ void Pose::WriteTarget(const Target& target, std::span<const float> offsets) con
                 operations.SetChannel(field, part, value(part));
                 changed |= operations.GetChannel(field, part) != before;
             }
-            if (changed) owner.Guard("OnFieldsAnimated", [&] { owner.OnFieldsAnimated(); });
+            if (changed) owner->Guard("OnFieldsAnimated", [&] { owner->OnFieldsAnimated(); });
             break;
         }
     }
