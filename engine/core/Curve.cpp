@@ -6,6 +6,12 @@
 
 namespace engine {
 
+Curve::Curve(const std::vector<Key>& keys, WrapType wrap) : Wrap(wrap), _count(keys.size()) {
+    const std::shared_ptr<Key[]> copy(new Key[keys.size()]);
+    std::ranges::copy(keys, copy.get());
+    _keys = copy;
+}
+
 Curve Curve::Constant(float value, float startTime, float endTime) {
     return Linear(startTime, value, endTime, value);
 }
@@ -16,14 +22,15 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
 }
 
 float Curve::Evaluate(float time) const {
-    if (Keys.empty()) return 0;
-    const float start = Keys.front().Time, length = EndTime() - start;
+    if (_count == 0) return 0;
+    const std::span<const Key> keys = Keys();
+    const float start = keys.front().Time, length = EndTime() - start;
     if (Wrap == WrapType::Loop) time = start + Repeat(time - start, length);
     if (Wrap == WrapType::PingPong) time = start + PingPong(time - start, length);
-    if (!(time > start)) return Keys.front().Value;
-    if (time >= EndTime()) return Keys.back().Value;
+    if (!(time > start)) return keys.front().Value;
+    if (time >= EndTime()) return keys.back().Value;
 
-    const auto next = std::ranges::upper_bound(Keys, time, {}, &Key::Time);
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::Time);
     const Key &from = next[-1], &to = *next;
     const float span = to.Time - from.Time, t = (time - from.Time) / span;
     // Written as a correction to the straight line, so that a flat piece gives its value exactly.

@@ -38,6 +38,7 @@ Object::~Object() {
 
 void Object::Retire() {
     if (IsDestroyed()) return;
+    ++_retirements;
     ObjectId::_slots[_id.Slot] = {};
     FreeSlots().push_back(_id.Slot);
 }

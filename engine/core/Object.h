@@ -37,12 +37,16 @@ public:
     int GetInstanceID() const { return static_cast<int>(_id.Serial); }
     /// A destroyed node or component stays in memory until the frame is over.
     bool IsDestroyed() const { return !_id.IsAlive(); }
+    /// Grows whenever an object is destroyed: while it stands still, every id that was alive still is.
+    static std::uint64_t Retirements() { return _retirements; }
 
 protected:
     /// Turns every `Ref` to this object false.
     void Retire();
 
 private:
+    static inline std::uint64_t _retirements = 0;
+
     ObjectId _id;
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 float Factor(const Curve& curve, const Particle& particle) {
-    return curve.Keys.empty() ? 1 : curve.Evaluate(particle.Age / particle.Lifetime);
+    return curve.Keys().empty() ? 1 : curve.Evaluate(particle.Age / particle.Lifetime);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void Ribbon::DrawBand(DrawList& list, std::span<const Vec3> points, bool closed)
                    after = Normalized(Cross(sight, at(i + 1) - point));
         Vec3 side = Normalized(before + after);
         side /= std::max({Dot(side, before), Dot(side, after), MinMitreCosine});
-        side *= Width / 2 * (WidthOverLength.Keys.empty() ? 1 : WidthOverLength.Evaluate(share));
+        side *= Width / 2 * (WidthOverLength.Keys().empty() ? 1 : WidthOverLength.Evaluate(share));
 
         const Color32 tint(Lerp(StartColor, EndColor, share));
         const float u = uv.x + uv.width * share;

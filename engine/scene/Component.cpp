@@ -34,6 +34,10 @@ void Component::WatchNode() {
     _watching = _node->_watched = true;
 }
 
+void Component::SetWantsAfterFrame(bool wants) {
+    Lifecycle::SetWantsAfterFrame(*this, wants);
+}
+
 void Component::LogException(const char* what) const {
     Log::CurrentException(_type->Name + "::" + what + " on " + _node->Path());
 }

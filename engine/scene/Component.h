@@ -88,6 +88,9 @@ protected:
 
     /// Asks for `OnNodeChanged` from now on.
     void WatchNode();
+    /// Takes the after-frame hook off its list while it has nothing to do, or puts it back, from its next turn on. Back
+    /// within the frame that it left, it keeps its place; later, or while disabled, it joins as an enabled one does.
+    void SetWantsAfterFrame(bool wants);
     /// Take a note here and no more. After a transform notice, the next comes only once the world transform was read.
     virtual void OnNodeChanged(NodeChange) {}
 

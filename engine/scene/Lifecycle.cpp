@@ -174,10 +174,20 @@ void Lifecycle::RunFrameHooks() {
 
 void Lifecycle::RunAfterFrameHooks() {
     ForEach(state.AfterFrame, [](Component& c) {
-        if (!c._running) return;
+        if (!c._running || !c._hasAfterFrameHook) return;
         c.Guard("OnAfterFrame", [&] { c.OnAfterFrame(); });
         if (!c._hasAfterFrameHook) state.Leaving.push_back(&c);
     });
+}
+
+void Lifecycle::SetWantsAfterFrame(Component& component, bool wants) {
+    if (std::exchange(component._hasAfterFrameHook, wants) == wants) return;
+    if (!wants) {
+        // The walk skips it until the end of the frame takes it off.
+        if (component._onAfterFrameList) state.Leaving.push_back(&component);
+    } else if (component._running && component._started) {
+        Join(state.AfterFrame, component, component._onAfterFrameList);
+    }
 }
 
 void Lifecycle::DestroyLater(Node& node) {

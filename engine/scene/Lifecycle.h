@@ -25,6 +25,7 @@ public:
     static void RunStarts();
     static void RunFrameHooks();
     static void RunAfterFrameHooks();
+    static void SetWantsAfterFrame(Component& component, bool wants);
     /// Carries out the deferred destruction and frees the memory.
     static void EndFrame();
 

@@ -13,29 +13,42 @@ constexpr double SlowInterval = 1.0 / 7;
 /// Frame times do not add up exactly: 60 sixtieths must count as a second.
 constexpr double TimeTolerance = 1e-6;
 
+/// What a turn reads of a routine. Who it belongs to is kept apart, so that a crowd's routines share cache lines.
 struct Entry {
-    bool IsOrphan() const { return Owner.Serial != 0 && !Owner.IsAlive(); }
-
     Routine Body;
-    ObjectId Owner;
-    Ref<Node> BoundTo;
-    Phase RunsIn = Phase::Frame;
     /// The turn of its phase in which it last ran.
     int LastTurn = 0;
     /// Odd while the routine lives.
     std::uint32_t Generation = 0;
+    Phase RunsIn = Phase::Frame;
     bool IsStepping = false;
-    /// Its last step asked for the end of the frame. Kept here, so that the end of a frame need not look at the others.
+    /// Its last step asked for the end of the frame.
     bool AwaitsEndOfFrame = false;
 };
 
+/// Read only when a routine starts, stops or fails, and once an object has died.
+struct Origin {
+    ObjectId Owner;
+    Ref<Node> BoundTo;
+};
+
+/// Compares with no count of retirements.
+constexpr std::uint64_t NeverClean = ~std::uint64_t{0};
+
 struct Scheduler {
+    /// Both by slot.
     std::deque<Entry> Entries;
+    std::deque<Origin> Origins;
     std::vector<std::uint32_t> FreeSlots;
     /// For each phase, in order of starting.
     std::array<std::vector<RoutineHandle>, 3> Queues;
     std::array<int, 3> Turns{};
     double NextSlowTurn = 0;
+    /// `Object::Retirements()` when no routine had lost its owner. An owner dies only by retiring, so while the count
+    /// stays there, no owner needs looking up.
+    std::uint64_t CleanAt = NeverClean;
+    /// A step since the last end of frame asked for it.
+    bool EndOfFrameAsked = false;
 };
 
 Scheduler& scheduler = *new Scheduler;
@@ -44,14 +57,23 @@ int TurnOf(Phase phase) {
     return phase == Phase::Frame ? Time::FrameCount() : scheduler.Turns[static_cast<int>(phase)];
 }
 
+bool MayHaveOrphans() {
+    return Object::Retirements() != scheduler.CleanAt;
+}
+
+bool IsOrphan(std::uint32_t slot) {
+    const ObjectId owner = scheduler.Origins[slot].Owner;
+    return owner.Serial != 0 && !owner.IsAlive();
+}
+
 void Free(std::uint32_t slot) {
     // Destroying the locals can run game code, which may start and stop other routines.
     const Routine body = std::move(scheduler.Entries[slot].Body);
     scheduler.FreeSlots.push_back(slot);
 }
 
-void LogFailure(const Entry& entry) {
-    const Component* owner = dynamic_cast<Component*>(entry.Owner.Find());
+void LogFailure(std::uint32_t slot) {
+    const Component* owner = dynamic_cast<Component*>(scheduler.Origins[slot].Owner.Find());
     Log::CurrentException(owner ? "a routine of " + owner->GetType().Name + " on " + owner->GetNode().Path()
                                 : "a routine");
 }
@@ -77,7 +99,7 @@ template <class Test>
 void StepIf(std::uint32_t slot, Test isDue) {
     Entry& entry = scheduler.Entries[slot];
     const std::uint32_t generation = entry.Generation;
-    bool goesOn = !entry.IsOrphan();
+    bool goesOn = !MayHaveOrphans() || !IsOrphan(slot);
     entry.IsStepping = true;
     try {
         if (goesOn && isDue(entry) && entry.Generation == generation) {
@@ -85,9 +107,10 @@ void StepIf(std::uint32_t slot, Test isDue) {
             entry.AwaitsEndOfFrame = false;
             goesOn = entry.Body.Step();
             entry.AwaitsEndOfFrame = goesOn && WaitsForEndOfFrame(entry);
+            scheduler.EndOfFrameAsked |= entry.AwaitsEndOfFrame;
         }
     } catch (...) {
-        LogFailure(entry);
+        LogFailure(slot);
         goesOn = false;
     }
     entry.IsStepping = false;
@@ -137,6 +160,7 @@ RoutineHandle Routines::Launch(const Object* owner, Node* node, Routine routine,
     if (scheduler.FreeSlots.empty()) {
         scheduler.FreeSlots.push_back(static_cast<std::uint32_t>(scheduler.Entries.size()));
         scheduler.Entries.emplace_back();
+        scheduler.Origins.emplace_back();
     }
     RoutineHandle handle;
     handle._slot = scheduler.FreeSlots.back();
@@ -144,7 +168,10 @@ RoutineHandle Routines::Launch(const Object* owner, Node* node, Routine routine,
 
     Entry& entry = scheduler.Entries[handle._slot];
     handle._generation = entry.Generation + 1;
-    entry = {std::move(routine), owner ? owner->Id() : ObjectId(), node, phase, 0, handle._generation};
+    entry = {std::move(routine), 0, handle._generation, phase};
+    scheduler.Origins[handle._slot] = {owner ? owner->Id() : ObjectId(), node};
+    // An owner that is dead already retired before the count was taken, yet its routine must end at once.
+    if (owner && owner->IsDestroyed()) scheduler.CleanAt = NeverClean;
     scheduler.Queues[static_cast<int>(phase)].push_back(handle);
     if (node) {
         std::erase_if(node->_routines, [](RoutineHandle other) { return !other.IsRunning(); });
@@ -157,8 +184,8 @@ RoutineHandle Routines::Launch(const Object* owner, Node* node, Routine routine,
 void Routines::StopBound(const Object& owner) {
     for (const auto& queue : scheduler.Queues) {
         StopIf(queue, [&](RoutineHandle handle) {
-            const Entry& entry = scheduler.Entries[handle._slot];
-            return entry.Owner.Serial == owner.Id().Serial && !entry.BoundTo.IsEmpty();
+            const Origin& origin = scheduler.Origins[handle._slot];
+            return origin.Owner.Serial == owner.Id().Serial && !origin.BoundTo.IsEmpty();
         });
     }
 }
@@ -176,21 +203,29 @@ void Routines::Run(Phase phase) {
 }
 
 void Routines::RunEndOfFrame() {
+    // The others would neither step nor end here.
+    if (!std::exchange(scheduler.EndOfFrameAsked, false) && !MayHaveOrphans()) return;
     for (const auto& queue : scheduler.Queues) {
         for (std::size_t i = 0, count = queue.size(); i < count; ++i) {
             if (!queue[i].IsRunning()) continue;
-            // The others would neither step nor end here.
-            const Entry& entry = scheduler.Entries[queue[i]._slot];
-            if (entry.AwaitsEndOfFrame || entry.IsOrphan()) StepIf(queue[i]._slot, WaitsForEndOfFrame);
+            const std::uint32_t slot = queue[i]._slot;
+            if (scheduler.Entries[slot].AwaitsEndOfFrame || (MayHaveOrphans() && IsOrphan(slot))) {
+                StepIf(slot, WaitsForEndOfFrame);
+            }
         }
     }
 }
 
 void Routines::Sweep() {
-    for (auto& queue : scheduler.Queues) {
-        StopIf(queue, [](RoutineHandle handle) { return scheduler.Entries[handle._slot].IsOrphan(); });
-        std::erase_if(queue, [](RoutineHandle handle) { return !handle.IsRunning(); });
+    if (MayHaveOrphans()) {
+        const std::uint64_t retirements = Object::Retirements();
+        for (const auto& queue : scheduler.Queues) {
+            StopIf(queue, [](RoutineHandle handle) { return IsOrphan(handle._slot); });
+        }
+        // Their locals may have destroyed more as they went.
+        if (Object::Retirements() == retirements) scheduler.CleanAt = retirements;
     }
+    for (auto& queue : scheduler.Queues) std::erase_if(queue, [](RoutineHandle handle) { return !handle.IsRunning(); });
 }
 
 void Routines::StopEverything() {

@@ -35,7 +35,7 @@ void NumberTransition::Describe(Type<NumberTransition>& type) {
 }
 
 void NumberTransition::Validate(Reader& reader) const {
-    if (Speed.EndTime() <= 0 || Speed.Keys.back().Value < 1) {
+    if (Speed.EndTime() <= 0 || Speed.Keys().back().Value < 1) {
         reader.Error("Speed needs a last key after time 0 with the value 1, or the number never arrives");
     }
 }

@@ -19,7 +19,7 @@ void SpriteOpacityOverTime::Describe(Type<SpriteOpacityOverTime>& type) {
 }
 
 void SpriteOpacityOverTime::OnEnable() {
-    if (_opacityOverTime.Keys.empty()) return SetEnabled(false);
+    if (_opacityOverTime.Keys().empty()) return SetEnabled(false);
     StartRoutine(Pulse(GetComponent<SpriteRenderer>()));
 }
 

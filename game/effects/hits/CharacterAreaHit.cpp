@@ -59,7 +59,7 @@ void CharacterAreaHit::Validate(Reader& reader) const {
     if (shape && GetNode().Layer() != Layers::Find("HitEffectPhysic")) {
         reader.Error("an area hit only meets characters on the layer \"HitEffectPhysic\": set \"layer\"");
     }
-    if (_hitMultiplierByDistance.Keys.empty()) {
+    if (_hitMultiplierByDistance.Keys().empty()) {
         reader.Error("an empty _hitMultiplierByDistance deals nothing: leave it out, or give it keys");
     }
     ValidateEffects(_effects, "_effects", reader);

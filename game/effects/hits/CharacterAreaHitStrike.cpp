@@ -23,8 +23,8 @@ namespace {
 constexpr float Tiny = 0.0001f;
 
 bool IsFlatAtOne(const Curve& curve) {
-    return curve.Keys.size() == 2 &&
-           std::ranges::all_of(curve.Keys, [](const Curve::Key& key) { return std::abs(key.Value - 1) < Tiny; });
+    return curve.Keys().size() == 2 &&
+           std::ranges::all_of(curve.Keys(), [](const Curve::Key& key) { return std::abs(key.Value - 1) < Tiny; });
 }
 
 float PowerScaleFactor(GameCharacter* source) {

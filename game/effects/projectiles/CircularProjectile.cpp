@@ -24,7 +24,7 @@ void CircularProjectile::Describe(Type<CircularProjectile>& type) {
 
 void CircularProjectile::Validate(Reader& reader) const {
     GenericProjectile::Validate(reader);
-    if (ChangingRadius && RadiusCurve.Keys.empty()) reader.Error("ChangingRadius needs a RadiusCurve");
+    if (ChangingRadius && RadiusCurve.Keys().empty()) reader.Error("ChangingRadius needs a RadiusCurve");
 }
 
 bool CircularProjectile::OnInitialize() {

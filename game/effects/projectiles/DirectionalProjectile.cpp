@@ -45,7 +45,7 @@ void DirectionalProjectile::Validate(Reader& reader) const {
         reader.Error("aim prediction divides by _speedOverTime at 1 second: keep it above 0 there");
     }
     constexpr float SlowestFrame = 1 / 30.f;
-    for (const Curve::Key& key : _speedOverTime.AnimationCurve.Keys) {
+    for (const Curve::Key& key : _speedOverTime.AnimationCurve.Keys()) {
         if (GetComponent<BoxCollider>() && key.Value * SlowestFrame > _boxColliderLength) {
             return reader.Error(fmt::format("at speed {} the shot skips characters: raise _boxColliderLength to {:.2f}",
                                             key.Value, key.Value * SlowestFrame));

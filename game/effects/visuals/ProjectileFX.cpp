@@ -109,6 +109,8 @@ void ProjectileFX::SetProjectile(ProjectileBase& projectile) {
 }
 
 void ProjectileFX::OnEnable() {
+    // Only a throw arc has work after the frame: plain shots stay off that list.
+    SetWantsAfterFrame(IsThrown());
     if (IsThrown() && _projectile) GetNode().SetPosition(_startPosition = ThrowStart());
     StartFade(true);
     if (!toolkit::Pool::HasInstance() || !toolkit::Pool::Instance().IsPreloading()) _cameraShakeFX.Play();

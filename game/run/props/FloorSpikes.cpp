@@ -37,7 +37,7 @@ void FloorSpikes::OnFrame() {
 }
 
 void FloorSpikes::TryRaise(float offset) {
-    if (_positionCurve.Keys.size() < 2) {
+    if (_positionCurve.Keys().size() < 2) {
         return Log::Warning("Spikes will not raise because the animation curve has less than 2 points.");
     }
     StartRoutine(Raise(offset));

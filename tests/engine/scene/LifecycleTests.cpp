@@ -40,6 +40,24 @@ private:
     }
 };
 
+/// The first letters of the nodes whose after-frame hooks ran, in order.
+std::string afterFramed;
+
+class Follower : public Component {
+public:
+    static void Describe(Type<Follower>&) {}
+    using Component::SetWantsAfterFrame;
+
+    /// Runs in its next after-frame hook.
+    std::function<void()> Then;
+
+private:
+    void OnAfterFrame() override {
+        afterFramed += GetNode().Name().front();
+        if (Then) std::exchange(Then, {})();
+    }
+};
+
 class FirstWitness : public Witness {
 public:
     static void Describe(Type<FirstWitness>& type) {
@@ -54,6 +72,7 @@ protected:
         EngineTest::SetUp();
         Types::Add<Witness>();
         Types::Add<FirstWitness>();
+        Types::Add<Follower>();
         Content::Define("family", R"({
             "PoolItem": {}, "Witness": {"friend": "@B", "numbers": [1, 2]},
             "children": {"A": {"Witness": {}, "position": [1, 0, 0]}, "B": {"Witness": {}}, "Gone": {"Witness": {}}}})");
@@ -156,6 +175,41 @@ TEST_F(LifecycleTest, AStoppedComponentLosesItsTurnAtTheEndOfTheFrameOnly) {
     root.Find("C")->Destroy();
     EXPECT_EQ(frame(), "BCA");
     EXPECT_EQ(frame(), "BA");
+}
+
+TEST_F(LifecycleTest, AComponentLeavesTheAfterFrameListAndJoinsItAgain) {
+    Node& root = Place(R"({"children": {"A": {"Follower": {}}, "B": {"Follower": {}}, "C": {"Follower": {}}}})");
+    Follower &a = *root.Find("A")->GetComponent<Follower>(), &b = *root.Find("B")->GetComponent<Follower>(),
+             &c = *root.Find("C")->GetComponent<Follower>();
+    const auto frame = [this] {
+        afterFramed.clear();
+        RunFrames();
+        return afterFramed;
+    };
+    EXPECT_EQ(frame(), "ABC");
+    a.SetWantsAfterFrame(false);
+    EXPECT_EQ(frame(), "BC");
+    a.SetWantsAfterFrame(true);
+    EXPECT_EQ(frame(), "BCA");
+
+    // Back in the frame that it left, before its turn or after it, it keeps its place.
+    b.SetWantsAfterFrame(false);
+    b.SetWantsAfterFrame(true);
+    b.Then = [&] { b.SetWantsAfterFrame(false); };
+    c.Then = [&] { b.SetWantsAfterFrame(true); };
+    EXPECT_EQ(frame(), "BCA");
+    EXPECT_EQ(frame(), "BCA");
+
+    // While disabled, it only takes note.
+    c.SetEnabled(false);
+    c.SetWantsAfterFrame(false);
+    c.SetEnabled(true);
+    EXPECT_EQ(frame(), "BA");
+    c.SetEnabled(false);
+    c.SetWantsAfterFrame(true);
+    EXPECT_EQ(frame(), "BA");
+    c.SetEnabled(true);
+    EXPECT_EQ(frame(), "BAC");
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPlacement) {
