@@ -38,8 +38,10 @@ void Set(std::string_view key, SettingsFile::Setting value) {
 }
 
 void Lock(const fs::path& folder) {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    // Say why the folder cannot be made, rather than that the lock file then cannot be found.
+    if (std::error_code error; !fs::create_directories(folder, error) && error) {
+        throw std::runtime_error("Cannot save in " + folder.string() + ": " + error.message());
+    }
     lockFile = open((folder / "settings.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lockFile < 0) throw std::runtime_error("Cannot save in " + folder.string() + ": " + std::strerror(errno));
     if (flock(lockFile, LOCK_EX | LOCK_NB) == 0) return;
