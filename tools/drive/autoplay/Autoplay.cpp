@@ -83,7 +83,9 @@ private:
             _player.Screenshot(fmt::format("{}-{:03}", _options.PictureName, ++_pictureCount));
         }
         auto* stage = As<RoomStage>(_game->Stage());
-        if (!stage || !stage->IsStarted() || _game->IsPaused() || Time::Scale() == 0) {
+        // A thumb put down on the loading picture would hold nothing once it goes.
+        const bool isLoading = !Sight::FindNodes("Loading/Picture").empty();
+        if (!stage || !stage->IsStarted() || _game->IsPaused() || Time::Scale() == 0 || isLoading) {
             _thumbs.Lift();
             return PickBonus();
         }
