@@ -9,8 +9,8 @@ namespace {
 
 /// Stands for an endless cast.
 constexpr float Farthest = 10000;
-/// A cast box has its edges rounded by this much, which keeps the normals of its hits exact.
-constexpr float BoxRounding = 0.02f;
+/// How far off a surface its normal is read at a hit.
+constexpr float NormalLift = 0.02f;
 /// So that a ray along the very top or bottom of a shape is not lost to rounding.
 constexpr float RegionMargin = 1e-3f;
 
@@ -21,6 +21,14 @@ void ForEachCandidate(const Bounds& region, LayerMask mask, Triggers triggers, V
         if (role == Proxy::Trigger && triggers == Triggers::Ignore) break;
         CollisionWorld::Instance().ForEach(mask, role, region, visit);
     }
+}
+
+/// A sharp shape meets a surface where the nearest points of the two nearly coincide, so the way between them is a poor
+/// normal there. From a point a little off the surface the way back to it is exact, and stays so at an edge or a round.
+Vec3 SurfaceNormal(const Convex& surface, const Impact& impact) {
+    const Vec3 off = impact.Point + impact.Normal * NormalLift;
+    const Vec3 normal = Separate(Convex::Sphere(off, 0), surface).Normal;
+    return normal == Vec3() ? impact.Normal : normal;
 }
 
 /// Visits each collider in the way with its first impact.
@@ -35,11 +43,16 @@ void Cast(const Convex& shape, Vec3 direction, float distance, LayerMask mask, T
                         start.Max + glm::max(way, Vec3()) + RegionMargin};
     ForEachCandidate(region, mask, triggers, [&](const Proxy& proxy) {
         std::optional<Impact> first;
+        Convex surface;
         proxy.Shape.ForEachPiece(region, [&](const Convex& piece) {
             const auto impact = Sweep(shape, direction, distance, piece);
-            if (impact && (!first || impact->Distance < first->Distance)) first = impact;
+            if (!impact || (first && impact->Distance >= first->Distance)) return;
+            first = impact;
+            surface = piece;
         });
-        if (first) visit(CastHit{proxy.Owner, first->Distance, first->Point, first->Normal}, first->StartsInside);
+        if (!first) return;
+        if (!first->StartsInside) first->Normal = SurfaceNormal(surface, *first);
+        visit(CastHit{proxy.Owner, first->Distance, first->Point, first->Normal}, first->StartsInside);
     });
 }
 
@@ -93,10 +106,7 @@ int Physics::SphereCastAll(Vec3 origin, float radius, Vec3 direction, float dist
 
 int Physics::BoxCastAll(Vec3 center, Vec3 halfExtents, Quat rotation, Vec3 direction, float distance, LayerMask mask,
                         std::span<CastHit> hits, Triggers triggers) {
-    Convex box = Convex::Box(center, halfExtents, rotation);
-    box.Radius = std::min({BoxRounding, box.Half.x, box.Half.y, box.Half.z});
-    box.Half -= box.Radius;
-    return CastAll(box, direction, distance, mask, hits, triggers);
+    return CastAll(Convex::Box(center, halfExtents, rotation), direction, distance, mask, hits, triggers);
 }
 
 int Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask, std::span<Collider*> found, Triggers triggers) {

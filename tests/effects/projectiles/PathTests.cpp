@@ -83,6 +83,21 @@ TEST_P(ProjectilePaths, ABouncingShotReflectsAsOftenAsItMayAndThenStops) {
     EXPECT_EQ(Damage(aroundTheCorner), Power);
 }
 
+TEST_P(ProjectilePaths, ABouncingShotTurnsWhereItsCastBoxFirstTouchesTheWall) {
+    std::vector<std::string> corridor(21, "...");
+    corridor.front() = ".^.";
+    corridor.back() = ".@.";
+    LoadRoom(corridor);
+    const auto path = Follow(
+        Fire(R"({"base": "test/directional", "DirectionalProjectile": {"_maxBounceCount": 1}})", *Shooter, {1, 0, 1}));
+    // It flies along x = z out and along x = c - z back, so the turn lies where the two lines meet. The box's
+    // half extent is 0.1 and it is turned 45 degrees to the wall at x = 1.5.
+    const auto turn = std::ranges::adjacent_find(path, [](Vec3 a, Vec3 b) { return b.x < a.x; });
+    ASSERT_NE(turn, path.end());
+    const Vec3 back = *std::next(turn);
+    EXPECT_NEAR((back.x + back.z) / 2, 1.5f - 0.1f * std::sqrt(2.f), 1e-4f);
+}
+
 TEST_P(ProjectilePaths, AFastBoomerangTurnsAtItsDistanceAndComesHomeToAMovingSource) {
     GameCharacter& victim = SpawnDummy({0, 0, 2.5f});
     ProjectileBase& shot = Fire(R"({"base": "test/boomerang",

@@ -63,6 +63,21 @@ TEST_F(QueryTest, ASlantedCastAtHeightZeroGetsTheWallsOwnNormalEvenAtASeam) {
     }
 }
 
+TEST_F(QueryTest, ABoxCastReachesAsFarAsItsCornersAtAnyTurn) {
+    AddBlock({0, 0, 10.5f}, {40, 2, 1});
+    for (const float yaw : {0.f, 30.f, 45.f}) {
+        SCOPED_TRACE(yaw);
+        // A box turned with its way meets the wall with its farthest corner.
+        const Vec3 direction = DirectionOfYaw(yaw);
+        const float reach = 0.1f * (std::abs(direction.x) + std::abs(direction.z));
+        std::array<CastHit, 2> hits;
+        ASSERT_EQ(Physics::BoxCastAll({}, Vec3(0.1f), LookRotation(direction), direction, 100, All, hits), 1);
+        EXPECT_NEAR(hits[0].Distance, (10 - reach) / direction.z, 1e-4f);
+        EXPECT_NEAR(hits[0].Point.z, 10, 1e-4f);
+        EXPECT_THAT(hits[0].Normal, IsNearPoint(-Forward, 1e-4f));
+    }
+}
+
 TEST_F(QueryTest, OnlyAnAllHitsCastReportsWhatItStartsInside) {
     Collider &around = AddBlock({}, Vec3(2)), &ahead = AddBlock({0, 0, 5}, Vec3(2));
     EXPECT_EQ(Physics::Raycast({}, Forward, 10, All)->Collider, &ahead);
