@@ -24,6 +24,7 @@ namespace engine {
 namespace {
 
 Application::Options options;
+bool isInternetReachable = true;
 
 std::filesystem::path UserDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "vorbex";
@@ -40,6 +41,7 @@ void Application::Start(Options chosen) {
     if (options.ContentFolder.empty()) {
         options.ContentFolder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "data";
     }
+    isInternetReachable = !options.Offline;
     Random() = RandomGenerator(options.Seed);
     Content::Open(options.ContentFolder);
     Settings::Open(options.DataFolder);
@@ -109,7 +111,10 @@ std::string Application::Version() {
     return VORBEX_VERSION;
 }
 bool Application::IsInternetReachable() {
-    return !options.Offline;
+    return isInternetReachable;
+}
+void Application::SetInternetReachable(bool reachable) {
+    isInternetReachable = reachable;
 }
 void Application::OpenURL(std::string_view address) {
     Log::Info("Open {}", address);

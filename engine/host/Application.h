@@ -17,6 +17,7 @@ public:
         /// Packed content. Empty means the folder "data" beside the program's folder.
         std::filesystem::path ContentFolder;
         std::uint64_t Seed = 0;
+        /// It starts with no connection.
         bool Offline = false;
     };
 
@@ -38,7 +39,9 @@ public:
     /// The window stands for a phone.
     static bool IsMobilePlatform() { return true; }
     static std::string Version();
+    /// A phone may lose its connection at any moment, so ask at each use.
     static bool IsInternetReachable();
+    static void SetInternetReachable(bool reachable);
     /// Nothing uses the network: the address is logged.
     static void OpenURL(std::string_view address);
 

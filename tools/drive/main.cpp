@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     command.add_option("--data-dir", options.DataFolder, "Where settings are stored; a fresh folder by default");
     command.add_option("--out", out, "Where pictures go");
     command.add_option("--seed", options.Seed, "Of the random generator");
-    command.add_flag("--offline", options.Offline, "Behave as if there were no internet");
+    command.add_flag("--offline", options.Offline, "Start every launch with no internet");
     AddScriptOptions(command, run);
     AddAutoplayOptions(command, series);
     AddSheetOptions(command, sheet);

@@ -100,6 +100,13 @@ void SetAdverts(Step& step, Player&) {
         throw Failure("expected working, not-ready or failing");
 }
 
+/// The phone loses or finds its connection while the game runs.
+void SetNetwork(Step& step, Player&) {
+    const bool on = step.Accept("on");
+    if (!on && !step.Accept("off")) throw Failure("expected on or off");
+    Application::SetInternetReachable(on);
+}
+
 const Command Table[] = {
     {"wait", "SECONDS | CONDITION [within SECONDS]", Wait},
     {"expect", "CONDITION", Expect},
@@ -113,6 +120,7 @@ const Command Table[] = {
     {"lose-focus", "[SECONDS]", LoseFocus},
     {"calendar", "AMOUNT seconds|minutes|hours|days", MoveCalendar},
     {"adverts", "working|not-ready|failing", SetAdverts},
+    {"network", "on|off", SetNetwork},
     {"monkey", "SECONDS", Monkey},
     {"trial", "CHAPTER|ROOM [tutorial] [other-camera] [gear LEVEL] [rarity 0-4] [talents COUNT]", TrialCommand},
     {"autoplay", "[idle] [rooms COUNT | until CONDITION | to-victory | to-defeat]", AutoplayCommand},
