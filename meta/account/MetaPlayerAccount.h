@@ -12,7 +12,8 @@ namespace meta {
 class MetaPlayerAccount : public engine::Asset, public AccountRecord {
 public:
     static constexpr const char* SaveKey = "Account";
-    /// Where a record that cannot be read is kept. A number is appended when the key is taken.
+    /// Where a record that cannot be read, or that was never loaded, is kept. A number is appended when the key is
+    /// taken.
     static constexpr const char* UnreadableKey = "Account.Unreadable";
     static constexpr int MaxEnergy = 30;
     static constexpr double EnergyGainInterval = 300;
@@ -30,9 +31,9 @@ public:
     static void Describe(engine::Type<MetaPlayerAccount>& type);
     void OnLoaded() override;
 
-    // The stored record.
+    // The stored record. One that this account did not load, or that cannot be read, is kept aside with a logged
+    // error before a new account is stored.
     void Save();
-    /// An unreadable record is kept aside, with a logged error, and a new account starts.
     void Load();
     /// Gives a new account its starting values.
     void Reset();
@@ -159,11 +160,13 @@ public:
 private:
     void Tidy();
     void FillVitalSlots();
-    void SetUnreadableAside(const std::string& text, std::string_view reason);
+    void SetAside(const std::string& text, std::string_view reason);
     bool Owns(const Gear& gear) const;
     double RefillTime() const;
 
     engine::Value _startingRecord;
+    /// The stored text that this account last read or wrote.
+    std::optional<std::string> _storedText;
     int _nextGearId = 0;
     engine::Ref<game::GameCharacter> _playerCharacter;
     /// The passive slots that the gear got on `_playerCharacter` the last time.
