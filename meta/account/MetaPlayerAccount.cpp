@@ -83,6 +83,7 @@ void MetaPlayerAccount::Reset() {
 
 void MetaPlayerAccount::Repair() {
     const std::string before = ToJson();
+    CatchUpWithClock();
     DebugFixAllGearsId();
     FillVitalSlots();
     if (_energyTimeStartedRefill < 0) SetEnergy(_energyBase);

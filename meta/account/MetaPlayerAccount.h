@@ -38,7 +38,8 @@ public:
     /// Gives a new account its starting values.
     void Reset();
     /// Makes a loaded account playable whatever its record lacked: it wears a weapon, a horn and elytra, no two gears
-    /// share an id, energy refills and the level is not lost again. Saves when that changed anything.
+    /// share an id, energy refills and the level is not lost again; and a clock that was once far ahead freezes
+    /// neither energy nor days. Saves when that changed anything.
     void Repair();
     /// Drops the gear and materials that the catalogue no longer has, and empties their slots.
     void CleanInvalidId();
@@ -160,6 +161,7 @@ public:
 private:
     void Tidy();
     void FillVitalSlots();
+    void CatchUpWithClock();
     void SetAside(const std::string& text, std::string_view reason);
     bool Owns(const Gear& gear) const;
     double RefillTime() const;
