@@ -3,6 +3,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstring>
 #include <utility>
 
@@ -87,13 +88,20 @@ bool Settings::HasKey(std::string_view key) {
 }
 
 int Settings::GetInt(std::string_view key, int fallback) {
-    const int* value = Find<int>(key);
-    return value ? *value : fallback;
+    if (const int* value = Find<int>(key)) return *value;
+    // Outside tools often store a number as its text.
+    const std::string* text = Find<std::string>(key);
+    if (!text) return fallback;
+    int value = 0;
+    const char* end = text->data() + text->size();
+    const auto read = std::from_chars(text->data(), end, value);
+    return read.ec == std::errc() && read.ptr == end ? value : fallback;
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = Find<std::string>(key);
-    return value ? *value : std::string(fallback);
+    if (const std::string* value = Find<std::string>(key)) return *value;
+    const int* number = Find<int>(key);
+    return number ? std::to_string(*number) : std::string(fallback);
 }
 
 void Settings::SetInt(std::string_view key, int value) {

@@ -12,7 +12,8 @@ namespace engine {
 class Settings {
 public:
     static bool HasKey(std::string_view key);
-    /// A value of the other kind reads as the fallback.
+    /// An integer reads as its text, and a text that is a whole integer as that integer; anything else of the other
+    /// kind reads as the fallback.
     static int GetInt(std::string_view key, int fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     static void SetInt(std::string_view key, int value);

@@ -17,8 +17,13 @@ void MetaPlayerAccount::OnLoaded() {
 }
 
 void MetaPlayerAccount::Save() {
+    // A stored account that this one did not read or write is another's, and is kept rather than written over.
+    if (Settings::HasKey(SaveKey) && Settings::GetString(SaveKey) != _storedText) {
+        SetAside(Settings::GetString(SaveKey), "was never loaded");
+    }
     const std::string text = ToJson();
     Settings::SetString(SaveKey, text);
+    _storedText = text;
     Log::Info("Saved PlayerAccount: {0}", text);
     Tidy();
 }
@@ -28,11 +33,13 @@ void MetaPlayerAccount::Load() {
     try {
         ReadJson(text, *this);
     } catch (const ValueError& error) {
-        SetUnreadableAside(text, error.what());
+        SetAside(text, fmt::format("cannot be read ({})", error.what()));
+        _storedText = text;
         static_cast<AccountRecord&>(*this) = {};
         Reset();
         return Save();
     }
+    _storedText = text;
 
     const std::string check = ToJson();
     Log::Info("Loaded PlayerAccount: {0}", text);
@@ -43,11 +50,11 @@ void MetaPlayerAccount::Load() {
     Tidy();
 }
 
-void MetaPlayerAccount::SetUnreadableAside(const std::string& text, std::string_view reason) {
+void MetaPlayerAccount::SetAside(const std::string& text, std::string_view reason) {
     std::string key = UnreadableKey;
     for (int number = 2; Settings::HasKey(key); ++number) key = UnreadableKey + std::to_string(number);
     Settings::SetString(key, text);
-    Log::Error("The stored account cannot be read ({}). It is kept as \"{}\", and a new one starts.", reason, key);
+    Log::Error("The stored account {}. It is kept as \"{}\", and a new one starts.", reason, key);
 }
 
 void MetaPlayerAccount::Tidy() {
@@ -76,6 +83,7 @@ void MetaPlayerAccount::Reset() {
 
 void MetaPlayerAccount::Repair() {
     const std::string before = ToJson();
+    CatchUpWithClock();
     DebugFixAllGearsId();
     FillVitalSlots();
     if (_energyTimeStartedRefill < 0) SetEnergy(_energyBase);

@@ -12,7 +12,8 @@ namespace meta {
 class MetaPlayerAccount : public engine::Asset, public AccountRecord {
 public:
     static constexpr const char* SaveKey = "Account";
-    /// Where a record that cannot be read is kept. A number is appended when the key is taken.
+    /// Where a record that cannot be read, or that was never loaded, is kept. A number is appended when the key is
+    /// taken.
     static constexpr const char* UnreadableKey = "Account.Unreadable";
     static constexpr int MaxEnergy = 30;
     static constexpr double EnergyGainInterval = 300;
@@ -30,14 +31,15 @@ public:
     static void Describe(engine::Type<MetaPlayerAccount>& type);
     void OnLoaded() override;
 
-    // The stored record.
+    // The stored record. One that this account did not load, or that cannot be read, is kept aside with a logged
+    // error before a new account is stored.
     void Save();
-    /// An unreadable record is kept aside, with a logged error, and a new account starts.
     void Load();
     /// Gives a new account its starting values.
     void Reset();
     /// Makes a loaded account playable whatever its record lacked: it wears a weapon, a horn and elytra, no two gears
-    /// share an id, energy refills and the level is not lost again. Saves when that changed anything.
+    /// share an id, energy refills and the level is not lost again; and a clock that was once far ahead freezes
+    /// neither energy nor days. Saves when that changed anything.
     void Repair();
     /// Drops the gear and materials that the catalogue no longer has, and empties their slots.
     void CleanInvalidId();
@@ -159,11 +161,14 @@ public:
 private:
     void Tidy();
     void FillVitalSlots();
-    void SetUnreadableAside(const std::string& text, std::string_view reason);
+    void CatchUpWithClock();
+    void SetAside(const std::string& text, std::string_view reason);
     bool Owns(const Gear& gear) const;
     double RefillTime() const;
 
     engine::Value _startingRecord;
+    /// The stored text that this account last read or wrote.
+    std::optional<std::string> _storedText;
     int _nextGearId = 0;
     engine::Ref<game::GameCharacter> _playerCharacter;
     /// The passive slots that the gear got on `_playerCharacter` the last time.

@@ -44,6 +44,15 @@ void MetaPlayerAccount::ResetMonthly() {
     _dailyRewardClaimedTotal = 0;
 }
 
+/// While the game runs, moments wait for a clock that was set back, so that moving it back and forth gives nothing. At
+/// launch, one that no sound clock could have set counts from now instead.
+void MetaPlayerAccount::CatchUpWithClock() {
+    const double now = CurrentTimestamp();
+    _energyTimeStartedRefill = std::min(_energyTimeStartedRefill, now);
+    if (_dailyResetTime > Moment::NextMidnight(now)) SetDailyResetTime(Moment::NextMidnight(now));
+    if (_monthlyResetTime > Moment::StartOfNextMonth(now)) SetMonthlyResetTime(Moment::StartOfNextMonth(now));
+}
+
 void MetaPlayerAccount::ClaimDailyReward() {
     IsDailyRewardClaimed = true;
     ++_dailyRewardClaimedTotal;

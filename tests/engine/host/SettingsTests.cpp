@@ -24,13 +24,18 @@ protected:
 TEST_F(SettingsTest, ValuesComeBackAfterARelaunchAndASecondInstanceIsRefused) {
     const std::string awkward("'); DROP TABLE settings;\0é", 27);
     Settings::SetString("text", awkward);
-    Settings::SetString("digits", "12");
+    // Another tool may store a number as its text, or the other way round.
+    Settings::SetString("digits", "-12");
+    Settings::SetString("words", "12 apples");
+    Settings::SetInt("number", 7);
     Settings::SetInt("gone", 1);
     RunFrames();
     Settings::DeleteKey("gone");
     Relaunch();
     EXPECT_EQ(Settings::GetString("text"), awkward);
-    EXPECT_EQ(Settings::GetInt("digits", -1), -1);
+    EXPECT_EQ(Settings::GetInt("digits", 1), -12);
+    EXPECT_EQ(Settings::GetInt("words", -1), -1);
+    EXPECT_EQ(Settings::GetString("number"), "7");
     EXPECT_FALSE(Settings::HasKey("gone"));
 
     EXPECT_THAT([&] { Settings::Open(DataFolder()); },
