@@ -10,6 +10,8 @@ using namespace engine;
 namespace {
 
 constexpr float PlayerFatigueRecoveryLevel = 1;
+/// How far below a whole point the player's stamina still counts as having reached it.
+constexpr float PlayerStaminaPrecision = 0.0001f;
 /// The barrier refills in this many steps, one a second.
 constexpr int BarrierRegenSteps = 5;
 
@@ -55,9 +57,12 @@ void GameCharacter::UpdateBarrier() {
 void GameCharacter::SetSP(float sp) {
     const float old = _sp;
     const bool isPlayer = IsPlayer(this);
-    // The player regains one whole point at a time, with a new delay before the next.
-    if (isPlayer && std::floor(sp) > old) {
-        sp = std::floor(sp);
+    // The player regains one whole point at a time, with a new delay before the next. Within the precision below a
+    // point counts as on it: a value that close has reached it already, so only the point after it is new, and a
+    // request that close reaches it, as regeneration in steps of a frame does.
+    const float point = std::floor(sp + PlayerStaminaPrecision);
+    if (isPlayer && point >= std::ceil(old + PlayerStaminaPrecision)) {
+        sp = point;
         SetStaminaRegenDelayTriggerTime();
     }
     _sp = sp;

@@ -33,25 +33,19 @@ void UIPlayerHurtRedScreen::OnDestroy() {
 
 void UIPlayerHurtRedScreen::Watch(GameCharacter& character) {
     if (character.Stats().Team != GameCharacterTeam::Player) return;
-    _previousBP = _currentBP = character.BP();
     character.PostHit.Add(this, &UIPlayerHurtRedScreen::PlayerPostHit);
-    character.StatsChanged.Add(this, &UIPlayerHurtRedScreen::PlayerStatsChanged);
 }
 
 void UIPlayerHurtRedScreen::Forget(GameCharacter& character) {
     if (character.Stats().Team != GameCharacterTeam::Player) return;
     character.PostHit.RemoveAll(this);
-    character.StatsChanged.RemoveAll(this);
-}
-
-void UIPlayerHurtRedScreen::PlayerStatsChanged(GameCharacter& player) {
-    _previousBP = std::exchange(_currentBP, player.BP());
 }
 
 void UIPlayerHurtRedScreen::PlayerPostHit(GameCharacter&, const HitResult& hitResult, Vec3, GameCharacter*) {
     if (!IsDamage(hitResult.Element) || hitResult.BlockedOrMissed()) return;
-    // A hit is heard before its own change of stats, so a barrier that has only just come up is still the current one.
-    const bool onBarrier = _previousBP > 0 || _currentBP > 0;
+    // The result says what this very hit did: the stats are only heard of after it, and two hits in a row may share
+    // one change of stats.
+    const bool onBarrier = hitResult.Barrier != HitBarrier::NoBarrier;
     _hurtCanvas->SetActive(!onBarrier);
     _barrierCanvas->SetActive(onBarrier);
     _animator->SetTrigger(onBarrier ? AnimatorHash::BarrierHitByElite : AnimatorHash::HealthHitByElite);

@@ -24,16 +24,11 @@ private:
 
     void Watch(GameCharacter& character);
     void Forget(GameCharacter& character);
-    void PlayerStatsChanged(GameCharacter& player);
     void PlayerPostHit(GameCharacter& player, const HitResult& hitResult, engine::Vec3 position, GameCharacter* source);
 
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::Node> _hurtCanvas;
     engine::Ref<engine::Node> _barrierCanvas;
-
-    /// The player's barrier before and after the last change of stats.
-    int _previousBP = 0;
-    int _currentBP = 0;
 };
 
 }  // namespace game

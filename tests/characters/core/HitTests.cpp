@@ -139,6 +139,34 @@ TEST_F(Hits, ThePlayerRegainsWholeStaminaPointsWithADelayBeforeEach) {
     EXPECT_EQ(player.SP(), 2);
 }
 
+TEST_F(Hits, ThePlayersStaminaStopsAtAPointOnlyWhenItReachesANewOne) {
+    struct Case {
+        float Old, Requested, Stored;
+        bool Waits;
+    };
+    for (const Case& c : {
+             Case{0.5f, 1.02f, 1, true},
+             Case{0.6f, 0.8f, 0.8f, false},
+             Case{1, 1.5f, 1.5f, false},
+             // A hair below a point is on it: such a value has reached it already, and such a request reaches it.
+             Case{0.99995f, 1.5f, 1.5f, false},
+             Case{0.99995f, 2.2f, 2, true},
+             Case{0.98f, 0.99995f, 1, true},
+         }) {
+        SCOPED_TRACE(c.Requested);
+        // Spawned before any enemy, the player starts with no delay to wait out.
+        GameCharacter& player = SpawnPlayer({}, R"({"GameCharacterStats": {"MaxSPBase": 3, "SPRecoveryBase": 1}})");
+        GameCharacter& grub = SpawnDummy({3, 0, 0});
+        player.SetSP(c.Old);
+        player.SetSP(c.Requested);
+        EXPECT_FLOAT_EQ(player.SP(), c.Stored);
+        RunFor(0.05);
+        EXPECT_EQ(player.SP() == c.Stored, c.Waits) << player.SP();
+        player.ForceUnspawn();
+        grub.ForceUnspawn();
+    }
+}
+
 TEST_F(Hits, TheBarrierRefillsInFifthsAfterItsDelay) {
     GameCharacter& target = Target(R"("MaxBPBase": 10)");
     Hurt(target, 7);

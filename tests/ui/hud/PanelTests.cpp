@@ -59,6 +59,34 @@ TEST_F(PanelTest, HitsFlashByWhatTookThemAndTheBorderWarnsBelowAQuarter) {
     }
 }
 
+TEST_F(PanelTest, TheBarrierFlashesOnlyForAHitThatItTookItself) {
+    Hero->Stats().MaxBPBase = 100;
+    Hero->RaiseStatsChanged();
+    ASSERT_TRUE(RunUntil([&] { return !Hero->Stats().IsInvulnerable(); }));
+    constexpr int Unchanged = -1;
+    struct Case {
+        const char* Hit;
+        int BP, Damage;
+        bool OnBarrier;
+    };
+    // One after another, through a volume as a monster strikes, with no change of stats between them but the ones
+    // given here.
+    for (const Case& c : {
+             Case{"breaks the barrier", 30, 50, true},
+             Case{"lands on health right after the break", Unchanged, 20, false},
+             Case{"only dents the barrier", 30, 10, true},
+             Case{"lands on health with no barrier", 0, 20, false},
+             Case{"dents a barrier that came up this frame", 6, 4, true},
+         }) {
+        SCOPED_TRACE(c.Hit);
+        if (c.BP != Unchanged) Hero->SetBP(c.BP);
+        const HitInfo blow{.HitElement = HitElement::Raw, .HitValue = c.Damage};
+        GameCharacter::ApplyHit(blow, *Hero, nullptr, {}, Hero->PositionFront(), {});
+        EXPECT_EQ(IsShown("Hurt/Barrier"), c.OnBarrier);
+        EXPECT_EQ(IsShown("Hurt/Health"), !c.OnBarrier);
+    }
+}
+
 TEST_F(PanelTest, TheTargetsLossStaysASecondThenDrainsAndItsPanelGoesWithIt) {
     GameCharacter& wasp = SpawnTarget({0, 0, 6}, 1000);
     wasp.GetNode().SetName("Giant_Wasp(Clone)");
