@@ -89,7 +89,7 @@ std::string Archive::FindAlias(std::string_view name) const {
 
 void Archive::Verify() const {
     for (const std::string& id : _ids) {
-        if (!ReadEntry(id + ".json")) throw std::runtime_error(_file.string() + " is damaged: " + id + " is missing");
+        if (!ReadEntry(id + ".json")) throw Damaged(_file.string() + " is damaged: " + id + " is missing");
         ReadData(id);
     }
 }
@@ -107,7 +107,7 @@ std::optional<std::string> Archive::ReadEntry(const std::string& name) const {
         const bool isWhole = zip_fread(entry.get(), bytes.data(), bytes.size()) == std::ssize(bytes);
         if (isWhole && zip_fread(entry.get(), &beyond, 1) == 0) return bytes;
     }
-    throw std::runtime_error(_file.string() + " is damaged: " + name + " cannot be read");
+    throw Damaged(_file.string() + " is damaged: " + name + " cannot be read");
 }
 
 }  // namespace engine

@@ -12,6 +12,11 @@ namespace engine {
 /// Packed content: a zip file with "<id>.json" and "<id>.data" for each file, and an "index" of them.
 class Archive : public ContentSource {
 public:
+    /// An entry whose bytes do not match their checksum, or cannot be read at all.
+    struct Damaged : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
     /// What goes into an archive.
     struct Contents {
         struct File {

@@ -27,7 +27,11 @@ public:
     virtual void Validate(Reader&) const {}
 
     /// The bytes of an imported file (`Type::ImportsFiles`), or what `Bake` made. Read anew at each call.
+    /// Throws `Archive::Damaged` when they are damaged, which ends the game with the frame unless the asset is
+    /// optional.
     std::string Data() const;
+    /// Whether the game can go on without the bytes, such as a sound: damage to them is then the caller's to report.
+    virtual bool IsOptional() const { return false; }
     /// Above 0, the packer stores `Bake` with the asset, and keeps it until the asset's file or this number changes.
     virtual int BakeVersion() const { return 0; }
     /// Runs on a worker thread: it only reads fields, and reports failure by throwing.

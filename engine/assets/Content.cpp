@@ -40,12 +40,19 @@ struct Library {
     std::map<std::string, Document, std::less<>> Documents;
     std::vector<std::string> SceneIds;
 
+    std::string Damage;
+
     int LoadDepth = 0;
     /// What waits until files that refer to one another have all been read.
     std::vector<std::function<void()>> AfterLoad, Validations;
 };
 
 Library& library = *new Library;
+
+/// The first damage is the one that the player is told of.
+void NoteDamage(const Archive::Damaged& damage) {
+    if (library.Damage.empty()) library.Damage = std::string(damage.what()) + "; please install the game again";
+}
 
 void RunEach(const std::vector<std::function<void()>>& steps) {
     for (const auto& step : steps) step();
@@ -76,6 +83,10 @@ Document* Document::Find(std::string_view id) {
         document.IsMerging = true;
         try {
             document.Text = Value::Object(MergeBases(source->ReadText(document.Id)).AsObject());
+        } catch (const Archive::Damaged& damage) {
+            // What a file says is needed to know what it is, so the game cannot tell whether it could go without.
+            NoteDamage(damage);
+            document.IsBuilt = true;
         } catch (const std::exception& error) {
             Log::Error("{}: {}", document.File(), error.what());
             document.IsBuilt = true;
@@ -140,7 +151,13 @@ void Document::ValidateLater(const Component& component, const Reader& reader) c
 }
 
 std::string Asset::Data() const {
-    std::optional<std::string> stored = _document ? _document->Source->ReadData(_document->Id) : std::nullopt;
+    std::optional<std::string> stored;
+    try {
+        if (_document) stored = _document->Source->ReadData(_document->Id);
+    } catch (const Archive::Damaged& damage) {
+        if (!IsOptional()) NoteDamage(damage);
+        throw;
+    }
     return stored ? std::move(*stored) : Bake();
 }
 
@@ -158,6 +175,7 @@ void Content::Close() {
     library.Memory.Files.clear();
     library.Sources = {&library.Memory};
     library.Resources.reset();
+    library.Damage.clear();
 }
 
 void Content::Mount(ContentSource& source) {
@@ -230,6 +248,10 @@ void Content::Define(std::string id, std::string_view json, std::string data) {
 
 void Content::AddShorthand(std::string name, Shorthand expand) {
     TemplateBuilder::Shorthands()[std::move(name)] = expand;
+}
+
+const std::string& Content::Damage() {
+    return library.Damage;
 }
 
 const std::vector<std::string>& Content::SceneIds() {

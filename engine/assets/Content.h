@@ -52,6 +52,10 @@ public:
         return node ? node->GetComponent<T>() : nullptr;
     }
 
+    /// Empty until a file that the game cannot go on without is found damaged; then what to tell the player, and the
+    /// host ends the game with it once the frame is done. Damaged sounds are left out instead (`Asset::IsOptional`).
+    static const std::string& Damage();
+
     /// Every id that can be loaded now and starts with `prefix`, sorted.
     static std::vector<std::string> List(std::string_view prefix = {});
     /// A file's text with its bases merged in. Null when there is no such file.

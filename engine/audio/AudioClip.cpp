@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "engine/assets/Archive.h"
+#include "engine/core/Log.h"
+
 namespace engine {
 
 void AudioClip::Describe(Type<AudioClip>& type) {
@@ -10,7 +13,12 @@ void AudioClip::Describe(Type<AudioClip>& type) {
 }
 
 std::vector<std::int16_t> AudioClip::Samples() const {
-    const std::string bytes = Data();
+    std::string bytes;
+    try {
+        bytes = Data();
+    } catch (const Archive::Damaged& damage) {
+        Log::Error("{}; it is left out", damage.what());
+    }
     std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
     if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     return samples;

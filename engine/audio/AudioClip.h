@@ -17,8 +17,10 @@ public:
     /// In seconds, at pitch 1. Known without the samples.
     virtual float Length() const = 0;
     virtual int Channels() const = 0;
-    /// Interleaved. Read from the packed content, or synthesised where nothing was packed.
+    /// Interleaved. Read from the packed content, or synthesised where nothing was packed. None, after a logged error,
+    /// when the packed ones are damaged: the game goes on without the sound.
     std::vector<std::int16_t> Samples() const;
+    bool IsOptional() const final { return true; }
 
     /// Each play is detuned at random by up to so many semitones, so that repeats do not tire the ear.
     float PitchSpread() const { return _pitchSpread; }

@@ -82,6 +82,9 @@ void Application::RunFrame(double realSeconds) {
     Lifecycle::EndFrame();
     Scenes::AdvanceLoads();
     Settings::EndFrame();
+
+    // Only now, so that what the frame stored is kept.
+    if (const std::string& damage = Content::Damage(); !damage.empty()) throw std::runtime_error(damage);
 }
 
 void Application::Stop() {

@@ -25,7 +25,8 @@ public:
 
     /// Opens content and stored settings; the types must be registered. Throws with one clear line when it cannot.
     static void Start(Options options);
-    /// Runs one frame that took so many real seconds.
+    /// Runs one frame that took so many real seconds. Throws at its end, with one line for the player, when content
+    /// that the game cannot go on without is damaged (`Content::Damage`).
     static void RunFrame(double realSeconds);
     /// Destroys every scene, saves the settings and closes the content.
     static void Stop();

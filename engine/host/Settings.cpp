@@ -38,13 +38,30 @@ void Set(std::string_view key, SettingsFile::Setting value) {
     if (isNew || entry->second != value) unsaved[entry->first] = entry->second = std::move(value);
 }
 
+/// A folder where one of our files belongs. The message names it, as the one thing to move.
+struct InTheWay : std::runtime_error {
+    explicit InTheWay(const fs::path& file)
+        : runtime_error("Cannot save in " + file.string() + ": it is a folder, where the game keeps a file; move it") {}
+};
+
+void RefuseFolder(const fs::path& file) {
+    if (std::error_code ignored; fs::is_directory(file, ignored)) throw InTheWay(file);
+}
+
 void Lock(const fs::path& folder) {
+    // Making the folder would only say that something exists there.
+    if (std::error_code ignored; fs::is_symlink(fs::symlink_status(folder, ignored)) && !fs::exists(folder, ignored)) {
+        throw std::runtime_error(fmt::format("Cannot save in {}: it is a link to {}, which does not exist",
+                                             folder.string(), fs::read_symlink(folder, ignored).string()));
+    }
     // Say why the folder cannot be made, rather than that the lock file then cannot be found.
     if (std::error_code error; !fs::create_directories(folder, error) && error) {
         throw std::runtime_error("Cannot save in " + folder.string() + ": " + error.message());
     }
-    lockFile = open((folder / "settings.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lockFile < 0) throw std::runtime_error("Cannot save in " + folder.string() + ": " + std::strerror(errno));
+    const fs::path lock = folder / "settings.lock";
+    RefuseFolder(lock);
+    lockFile = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFile < 0) throw std::runtime_error("Cannot save in " + lock.string() + ": " + std::strerror(errno));
     if (flock(lockFile, LOCK_EX | LOCK_NB) == 0) return;
     close(std::exchange(lockFile, -1));
     throw std::runtime_error("The game is already running on " + folder.string() + "; close it first");
@@ -63,6 +80,7 @@ void SetAside(const fs::path& path, const char* reason) {
 /// Answers false when there is no such file, or when it was damaged and has been set aside.
 bool TryToOpen(const fs::path& path) {
     if (!fs::exists(path)) return false;
+    RefuseFolder(path);
     try {
         table = file.emplace(path).Read();
         return true;
@@ -138,6 +156,9 @@ void Settings::Open(const fs::path& folder) {
     try {
         if (!TryToOpen(path)) Rebuild(path, goodCopy);
         file->CreateTable();
+    } catch (const InTheWay&) {
+        Close();
+        throw;
     } catch (const std::exception& error) {
         Close();
         throw std::runtime_error(

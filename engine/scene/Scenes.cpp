@@ -114,7 +114,8 @@ void Scenes::AdvanceLoads() {
         SceneLoad& status = *request.Status;
         const Node* contents = FindContents(request.BuildIndex);
         if (!contents) {
-            Log::Error("There is no scene with the build index {}", request.BuildIndex);
+            // A damaged one ends the game with this frame, and says so.
+            if (Content::Damage().empty()) Log::Error("There is no scene with the build index {}", request.BuildIndex);
         } else if (std::exchange(status.Progress, HeldProgress) == HeldProgress && status.AllowActivation) {
             Activate(*contents, request.BuildIndex, request.Mode);
         } else {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/RegisterTypes.h"
+#include "engine/core/Files.h"
 
 using namespace engine;
 
@@ -15,6 +16,7 @@ void EngineTest::SetUp() {
     Time::SetCalendar(StartOfCalendar);
     app::RegisterTypes();
     Application::Start(Options);
+    _shippedContent = Application::StreamingAssetsPath();
 }
 
 void EngineTest::TearDown() {
@@ -60,7 +62,46 @@ std::string EngineTest::Define(std::string_view json) {
     return id;
 }
 
-bool EngineTest::WasLogged(std::string_view part) const {
-    return std::ranges::any_of(_log,
-                               [&](const LogMessage& message) { return message.Text.find(part) != std::string::npos; });
+int EngineTest::LoggedCount(std::string_view part) const {
+    return static_cast<int>(std::ranges::count_if(
+        _log, [&](const LogMessage& message) { return message.Text.find(part) != std::string::npos; }));
+}
+
+void EngineTest::RestartOnContent(const std::function<void(const std::filesystem::path& folder)>& change) {
+    namespace fs = std::filesystem;
+    const fs::path copy = DataFolder() / "content";
+    Application::Stop();
+    fs::remove_all(copy);
+    for (const auto& entry : fs::recursive_directory_iterator(_shippedContent)) {
+        const fs::path link = copy / entry.path().lexically_relative(_shippedContent);
+        fs::create_directories(link.parent_path());
+        if (entry.is_regular_file()) fs::create_symlink(entry.path(), link);
+    }
+    change(copy);
+    Options.ContentFolder = copy;
+    Application::Start(Options);
+}
+
+void EngineTest::DamageEntry(const std::filesystem::path& zip, std::string_view entry) {
+    // A local header: its signature, 14 bytes, the stored size, 4 bytes, the name's length and the extra field's.
+    constexpr std::size_t HeaderSize = 30, SizeAt = 18, NameLengthAt = 26, ExtraLengthAt = 28;
+    const auto number = [](const std::string& bytes, std::size_t at, int size) {
+        std::uint32_t value = 0;
+        for (int i = size; i-- > 0;) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+        return value;
+    };
+    std::string bytes = engine::ReadFile(zip);
+    for (std::size_t name = bytes.find(entry); name != std::string::npos; name = bytes.find(entry, name + 1)) {
+        const std::size_t header = name - HeaderSize;
+        if (name < HeaderSize || bytes.compare(header, 4, "PK\3\4") != 0 ||
+            number(bytes, header + NameLengthAt, 2) != entry.size()) {
+            continue;
+        }
+        const std::size_t data = name + entry.size() + number(bytes, header + ExtraLengthAt, 2);
+        bytes[data + number(bytes, header + SizeAt, 4) / 2] ^= 0xFF;
+        std::filesystem::remove(zip);
+        engine::WriteFile(zip, bytes);
+        return;
+    }
+    throw std::logic_error(fmt::format("{} has no entry {}", zip.string(), entry));
 }

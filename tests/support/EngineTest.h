@@ -42,15 +42,22 @@ protected:
     /// At least one error with this in its text must be logged before the test ends. Call it before or after.
     void ExpectError(std::string part) { _expectedErrors.push_back(std::move(part)); }
     /// Whether any message so far has this in its text.
-    bool WasLogged(std::string_view part) const;
+    bool WasLogged(std::string_view part) const { return LoggedCount(part) > 0; }
+    int LoggedCount(std::string_view part) const;
 
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
+
+    /// Starts the engine again on a copy of the shipped content, made of links to its files, which `change` may
+    /// replace or remove.
+    void RestartOnContent(const std::function<void(const std::filesystem::path& folder)>& change);
+    /// Replaces the file by a copy of that zip in which one byte of the entry is flipped.
+    static void DamageEntry(const std::filesystem::path& zip, std::string_view entry);
 
     /// A fixture may change these before it calls `SetUp`.
     engine::Application::Options Options{.Seed = 1};
 
 private:
-    std::filesystem::path _dataFolder;
+    std::filesystem::path _dataFolder, _shippedContent;
     double _frameTime = 1.0 / 60;
     int _definedCount = 0;
     std::vector<engine::LogMessage> _log;

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 
 #include "app/RegisterTypes.h"
 #include "engine/core/Log.h"
@@ -40,7 +41,14 @@ void AddScriptOptions(CLI::App& command, drive::RunOptions& run) {
         ->capture_default_str();
     command.add_flag("--no-draw", run.NoDraw, "Use no display at all, and take no screenshots");
     command.add_option("--window", run.Window, "The phone's pixels")->type_name("WxH")->capture_default_str();
-    command.add_option("--calendar", run.Calendar, "Where the calendar starts, in seconds since 1970");
+    command.add_option("--calendar", run.Calendar, "Where the calendar starts, in seconds since 1970")
+        ->check([](const std::string& text) {
+            char* end = nullptr;
+            const double seconds = std::strtod(text.c_str(), &end);
+            return end != text.c_str() && *end == '\0' && drive::IsCalendarDate(seconds)
+                       ? ""
+                       : "write seconds from 0 to 253402300799, which is the end of the year 9999";
+        });
     command.footer(drive::ScriptHelp());
 }
 

@@ -56,9 +56,7 @@ Routine GameChapter::Begin() {
     co_await request->Finished();
     _assetBundle = request->assetBundle;
     if (!_assetBundle) {
-        Log::Error("Chapter could not be loaded.");
-        _hasFailedToLoad = true;
-        Game::Instance().SetState(GameState::End);
+        FailToLoad();
         co_return;
     }
 
@@ -76,6 +74,12 @@ Routine GameChapter::Begin() {
 
     _roomIndex = HasTutorial ? -static_cast<int>(_tutorialRoomsPaths.size()) : -1;
     if (!Game::Instance().Stage()) LoadNextRoom(true);
+}
+
+void GameChapter::FailToLoad() {
+    Log::Error("Chapter could not be loaded.");
+    _hasFailedToLoad = true;
+    Game::Instance().SetState(GameState::End);
 }
 
 GameChapter::Paths GameChapter::ListFolder(std::string_view folder) const {

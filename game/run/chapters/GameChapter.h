@@ -51,7 +51,7 @@ public:
     /// -1 outside the tutorial rooms.
     int TutorialRoomIndex() const;
     bool IsBossRoomNext() const;
-    /// Its bundle could not be read, so it has ended the run before the first room.
+    /// Its bundle could not be read, or held not even the first room, so it has ended the run before that room.
     bool HasFailedToLoad() const { return _hasFailedToLoad; }
 
     /// Ignored while a room is loading. After the last room it wins the run.
@@ -79,6 +79,8 @@ private:
     void OnDestroy() override;
 
     engine::Routine Begin();
+    /// Ends the run as a chapter that was never there.
+    void FailToLoad();
     Paths ListFolder(std::string_view folder) const;
     void WarnOfShortFolders() const;
 
@@ -108,6 +110,8 @@ private:
     engine::Ref<MapAmbientOverrideFX> _activeBackground;
     engine::Ref<engine::AssetBundle> _assetBundle;
     bool _hasFailedToLoad = false;
+    /// A room of the chapter's own has been made; the warm-up room is not one.
+    bool _hasMadeRoom = false;
     bool _isLoadingNextRoom = false;
     int _roomIndex = -1;
     /// The stage of the room that was left last.

@@ -61,6 +61,10 @@ Routine GameChapter::LoadRoom(bool isInitializing) {
             Node& room = Instantiate(*original).GetNode();
             room.SetName(original->GetNode().Name());
             AddBackground(room);
+            _hasMadeRoom |= !isWarmUp;
+        } else if (!_hasMadeRoom) {
+            // A bundle without even the first room, such as another chapter's, is as damaged as a missing one.
+            FailToLoad();
         } else {
             // A defeat, so that what the player has earned is saved.
             Log::Error("Room could not be loaded.");

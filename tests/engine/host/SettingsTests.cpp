@@ -42,6 +42,43 @@ TEST_F(SettingsTest, ValuesComeBackAfterARelaunchAndASecondInstanceIsRefused) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
 }
 
+TEST_F(SettingsTest, AFolderThatCannotBeUsedIsRefusedWithWhatIsWrongAndWhere) {
+    namespace fs = std::filesystem;
+    struct Case {
+        std::string Arranged, Complaint;
+        std::function<fs::path(const fs::path& data)> Arrange;
+    };
+    const std::vector<Case> cases{
+        {"linked", "it is a link to",
+         [](const fs::path& data) {
+             fs::create_symlink(data / "gone", data / "linked");
+             return data / "linked";
+         }},
+        {"settings.db", "it is a folder",
+         [](const fs::path& data) {
+             fs::create_directory(data / "settings.db");
+             return data;
+         }},
+        {"settings.lock", "it is a folder",
+         [](const fs::path& data) {
+             fs::create_directory(data / "settings.lock");
+             return data;
+         }},
+    };
+    for (const Case& c : cases) {
+        Settings::Close();
+        const fs::path data = DataFolder() / "data";
+        fs::remove_all(data);
+        fs::create_directory(data);
+        const fs::path folder = c.Arrange(data);
+        EXPECT_THAT([&] { Settings::Open(folder); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                        testing::HasSubstr((data / c.Arranged).string() + ": "), testing::HasSubstr(c.Complaint))))
+            << c.Arranged;
+    }
+    Relaunch();
+}
+
 TEST_F(SettingsTest, AProcessKilledAtAnyMomentLeavesOneWholeFrame) {
     int lastFrame = 0;
     Settings::SetString("text", TextOfFrame(0));

@@ -1,7 +1,9 @@
 // The game from its first scene on.
+#include "engine/audio/AudioOutput.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/host/Input.h"
+#include "engine/host/OffscreenDisplay.h"
 #include "game/run/GameSettings.h"
 #include "game/run/debug/DebugPanel.h"
 #include "game/run/debug/LogConsole.h"
@@ -35,19 +37,7 @@ protected:
 };
 
 TEST_F(StartUpTest, AMissingMainBundleIsToldOnTheTitle) {
-    // The shipped content but for that one file.
-    namespace fs = std::filesystem;
-    const fs::path damaged = DataFolder() / "content";
-    for (const auto& entry : fs::recursive_directory_iterator(Application::StreamingAssetsPath())) {
-        const fs::path link = damaged / entry.path().lexically_relative(Application::StreamingAssetsPath());
-        fs::create_directories(link.parent_path());
-        if (entry.is_regular_file()) fs::create_symlink(entry.path(), link);
-    }
-    ASSERT_TRUE(fs::remove(damaged / "AssetBundles/StandaloneLinux/main"));
-    Application::Stop();
-    Options.ContentFolder = damaged;
-    Application::Start(Options);
-
+    RestartOnContent([](const auto& folder) { std::filesystem::remove(folder / "AssetBundles/StandaloneLinux/main"); });
     ExpectError("StandaloneLinux/main");
     Launch();
     RunFor(8);
@@ -57,6 +47,52 @@ TEST_F(StartUpTest, AMissingMainBundleIsToldOnTheTitle) {
 
     popup.FindDescendant("GoOn")->GetComponent<Button>()->Click();
     WaitForMenu();
+    StartRun();
+}
+
+TEST_F(StartUpTest, DamageToWhatTheGameNeedsEndsItAtOnceWithTheDamagedFile) {
+    struct Case {
+        std::string Entry;
+        std::function<void()> Use;
+        /// Besides the line that ends the game: a font fails the frame's drawing first.
+        int LoggedErrors;
+    };
+    const std::vector<Case> cases{
+        {"scenes/main.json", [] { Scenes::Load(Meta::SceneMetaBuildIndex); }, 0},
+        {"ui/fonts/body.data", [this] { Place(R"({"base": "ui/kit/canvas", "children": {"Line": {"text": "Hi"}}})"); },
+         1},
+    };
+    // Letters are read when they are drawn.
+    const OffscreenDisplay display;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Entry);
+        RestartOnContent([&](const auto& folder) { DamageEntry(folder / "resources.zip", c.Entry); });
+        c.Use();
+        std::string ending;
+        for (int frame = 0; frame < 60 && ending.empty(); ++frame) {
+            try {
+                RunFrames();
+            } catch (const std::runtime_error& error) {
+                ending = error.what();
+            }
+        }
+        EXPECT_THAT(ending, testing::HasSubstr("resources.zip is damaged: " + c.Entry));
+        EXPECT_EQ(LoggedCount(c.Entry), c.LoggedErrors);
+        if (c.LoggedErrors > 0) ExpectError(c.Entry);
+    }
+}
+
+TEST_F(StartUpTest, DamagedMusicIsLeftOutWithOneError) {
+    RestartOnContent([](const auto& folder) { DamageEntry(folder / "resources.zip", "music/menu.data"); });
+    ASSERT_TRUE(AudioOutput::OpenLoopback());
+    ExpectError("music/menu.data");
+    Launch();
+    WaitForMenu();
+    for (int second = 0; second < 3; ++second) {
+        RunFor(1);
+        AudioOutput::Render(1);
+    }
+    EXPECT_EQ(LoggedCount("music/menu.data"), 1);
     StartRun();
 }
 

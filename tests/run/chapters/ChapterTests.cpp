@@ -40,13 +40,13 @@ protected:
         std::filesystem::remove_all(Options.ContentFolder);
     }
 
-    /// Each path is "folder/name". A name that starts with "broken" is no room.
-    void WriteBundle(const std::vector<std::string>& paths) {
+    /// Each path is "folder/name". A name that starts with "broken" is no room. The rooms may be another chapter's.
+    void WriteBundle(const std::vector<std::string>& paths, std::string_view chapter = "burrow") {
         Archive::Contents contents;
         for (const std::string& path : paths) {
             const bool isRoom = path.find("/broken") == path.npos;
             contents.Files[path] = {isRoom ? RoomText({".^.", "...", ".@."}, "", R"("WalkoverStage": {})") : "{}"};
-            contents.Names["assets/prefabs/game/chapters/burrow/" + path] = path;
+            contents.Names[fmt::format("assets/prefabs/game/chapters/{}/{}", chapter, path)] = path;
         }
         const std::filesystem::path folder = Options.ContentFolder / "AssetBundles/StandaloneLinux/chapters";
         std::filesystem::create_directories(folder);
@@ -133,6 +133,14 @@ TEST_F(Chapters, AMissingBundleEndsTheRun) {
     ExpectError("Chapter could not be loaded.");
     Begin("");
     EXPECT_TRUE(RunUntil([] { return Game::Instance().State() == GameState::End; }));
+}
+
+TEST_F(Chapters, ABundleOfAnotherChaptersRoomsEndsTheRunAsAMissingOneDoes) {
+    WriteBundle({"startrooms/start", "monsterrooms/0_1_early"}, "warren");
+    ExpectError("Chapter could not be loaded.");
+    const GameChapter& chapter = Begin("");
+    EXPECT_TRUE(RunUntil([] { return Game::Instance().State() == GameState::End; }));
+    EXPECT_TRUE(chapter.HasFailedToLoad());
 }
 
 TEST_F(Chapters, QuittingDuringTheWarmUpGivesSoundAndTimeBack) {

@@ -7,6 +7,7 @@
 #include "engine/host/adverts/Adverts.h"
 #include "tools/drive/autoplay/AutoplayCommands.h"
 #include "tools/drive/script/Monkey.h"
+#include "tools/drive/script/Runner.h"
 #include "tools/drive/script/Sight.h"
 
 using namespace engine;
@@ -89,7 +90,9 @@ void MoveCalendar(Step& step, Player& player) {
     if (name.ends_with('s')) name.pop_back();
     const auto unit = units.find(name);
     if (unit == units.end()) throw Failure("expected seconds, minutes, hours or days");
-    Time::SetCalendar(Time::Calendar() + amount * unit->second);
+    const double moved = Time::Calendar() + amount * unit->second;
+    if (!IsCalendarDate(moved)) throw Failure("the calendar would leave the years 1970 to 9999");
+    Time::SetCalendar(moved);
     player.RunFrame();
 }
 

@@ -200,6 +200,12 @@ bool PlayInNewProcess(const Launch& launch, const RunOptions& run, const std::fi
 
 }  // namespace
 
+bool IsCalendarDate(double seconds) {
+    // The last second of the year 9999.
+    constexpr double LastSecond = 253402300799;
+    return seconds >= 0 && seconds <= LastSecond;
+}
+
 bool RunScripts(const RunOptions& run, const Application::Options& application,
                 const std::filesystem::path& pictureFolder) {
     std::vector<Launch> launches;

@@ -22,6 +22,9 @@ struct RunOptions {
     double Calendar = 1772452800;
 };
 
+/// Whether a date can hold the moment, given in seconds since 1970: the stored texts have four digits for the year.
+bool IsCalendarDate(double seconds);
+
 /// Plays the scripts and answers whether every step held; the first that does not is reported.
 /// Each launch of the game is a process of its own, so call this before anything else of the engine.
 bool RunScripts(const RunOptions& run, const engine::Application::Options& application,
