@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <unordered_set>
 
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"

@@ -2,6 +2,8 @@
 // equipment page fills and orders its thumbnails. Without drawing.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "engine/host/Application.h"
 #include "engine/host/Settings.h"
 #include "game/run/GameSettings.h"
@@ -29,6 +31,13 @@ std::string RecordWithGear(int count) {
     return Value::Object({{"_equippedGearIDs", Value::List{0, 1, 2, 3, -1}}, {"_gears", gears}}).ToJson();
 }
 
+/// Of this thread's processor time, which other programs on the machine do not stretch.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 void MenuWithGear(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Settings::SetString(MetaPlayerAccount::SaveKey, RecordWithGear(count));
@@ -40,10 +49,15 @@ void MenuWithGear(benchmark::State& state) {
     GameScene::RunFrames(GameScene::FramesPerSecond);
 
     MetaPlayerAccount& account = Meta::Instance().PlayerAccount();
+    double rebuilding = 0;
     for ([[maybe_unused]] auto frame : state) {
+        const double start = ThreadMilliseconds();
         account.Changed.Raise(account);
+        rebuilding += ThreadMilliseconds() - start;
         GameScene::RunFrames(1);
     }
+    // The rest of the frame lays out every thumbnail, whatever their order.
+    state.counters["rebuild ms"] = {rebuilding, benchmark::Counter::kAvgIterations};
     state.SetComplexityN(count);
     Scenes::UnloadEverything();
 }
