@@ -1,7 +1,9 @@
 #include "engine/core/Value.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <functional>
 #include <utility>
 
 #include "engine/core/Math.h"
@@ -16,6 +18,13 @@ double Widen(float value) {
     double wide = value;
     if (std::isfinite(value)) std::from_chars(text, std::to_chars(text, std::end(text), value).ptr, wide);
     return wide;
+}
+
+/// Up to this many members, a scan is as quick as the table.
+constexpr std::size_t MostScanned = 8;
+
+std::size_t Hash(std::string_view name) {
+    return std::hash<std::string_view>()(name);
 }
 
 }  // namespace
@@ -36,8 +45,10 @@ Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
 
 Value Value::Object(Members members) {
+    Table table{std::move(members), {}};
+    table.Reindex();
     Value object;
-    object._data = std::move(members);
+    object._data = std::move(table);
     return object;
 }
 
@@ -64,7 +75,7 @@ bool Value::IsList() const {
     return std::holds_alternative<List>(_data);
 }
 bool Value::IsObject() const {
-    return std::holds_alternative<Members>(_data);
+    return std::holds_alternative<Table>(_data);
 }
 
 bool Value::AsBool() const {
@@ -110,20 +121,17 @@ const Value::List& Value::AsList() const {
 
 const Value::Members& Value::AsObject() const {
     if (!IsObject()) ThrowExpected("an object");
-    return std::get<Members>(_data);
+    return std::get<Table>(_data).Items;
 }
 
 Value::List& Value::AsList() {
     return const_cast<List&>(std::as_const(*this).AsList());
 }
-Value::Members& Value::AsObject() {
-    return const_cast<Members&>(std::as_const(*this).AsObject());
-}
 
 const Value* Value::Find(std::string_view name) const {
-    if (!IsObject()) return nullptr;
-    const auto found = std::ranges::find(AsObject(), name, &Member::Name);
-    return found == AsObject().end() ? nullptr : &found->Data;
+    const Table* table = std::get_if<Table>(&_data);
+    const Member* found = table ? table->Find(name) : nullptr;
+    return found ? &found->Data : nullptr;
 }
 
 const Value& Value::Get(std::string_view name) const {
@@ -133,13 +141,54 @@ const Value& Value::Get(std::string_view name) const {
 }
 
 Value& Value::operator[](std::string_view name) {
-    if (IsNull()) _data = Members();
-    if (const Value* found = Find(name)) return const_cast<Value&>(*found);
-    return AsObject().emplace_back(Member{std::string(name), {}}).Data;
+    if (IsNull()) _data = Table();
+    if (!IsObject()) ThrowExpected("an object");
+    Table& table = std::get<Table>(_data);
+    if (const Member* found = table.Find(name)) return const_cast<Value&>(found->Data);
+    return table.Add({std::string(name), {}}).Data;
 }
 
 void Value::Erase(std::string_view name) {
-    if (IsObject()) std::erase_if(AsObject(), [&](const Member& member) { return member.Name == name; });
+    Table* table = std::get_if<Table>(&_data);
+    if (table && std::erase_if(table->Items, [&](const Member& member) { return member.Name == name; }) > 0)
+        table->Reindex();
+}
+
+const Value::Member* Value::Table::Find(std::string_view name) const {
+    if (Slots.empty()) {
+        const auto found = std::ranges::find(Items, name, &Member::Name);
+        return found == Items.end() ? nullptr : &*found;
+    }
+    const std::size_t mask = Slots.size() - 1;
+    for (std::size_t slot = Hash(name) & mask; Slots[slot] != 0; slot = (slot + 1) & mask) {
+        if (const Member& member = Items[Slots[slot] - 1]; member.Name == name) return &member;
+    }
+    return nullptr;
+}
+
+Value::Member& Value::Table::Add(Member member) {
+    Items.push_back(std::move(member));
+    // The table stays at most half full, so that a search ends soon at a free slot.
+    if (Items.size() * 2 > Slots.size()) {
+        Reindex();
+    } else {
+        Enter(static_cast<std::uint32_t>(Items.size() - 1));
+    }
+    return Items.back();
+}
+
+void Value::Table::Reindex() {
+    Slots.clear();
+    if (Items.size() <= MostScanned) return;
+    Slots.resize(std::bit_ceil(Items.size() * 2));
+    for (std::uint32_t position = 0; position < Items.size(); ++position) Enter(position);
+}
+
+void Value::Table::Enter(std::uint32_t position) {
+    const std::size_t mask = Slots.size() - 1;
+    std::size_t slot = Hash(Items[position].Name) & mask;
+    while (Slots[slot] != 0) slot = (slot + 1) & mask;
+    Slots[slot] = position + 1;
 }
 
 void Value::ThrowExpected(std::string_view kind) const {

@@ -64,9 +64,8 @@ public:
     const List& AsList() const;
     List& AsList();
     const Members& AsObject() const;
-    Members& AsObject();
 
-    /// Null when this is no object or has no such member.
+    /// Null when this is no object or has no such member. Takes about as long in an object of any size.
     const Value* Find(std::string_view name) const;
     /// The member, or a null value.
     const Value& Get(std::string_view name) const;
@@ -75,9 +74,23 @@ public:
     void Erase(std::string_view name);
 
 private:
+    /// The members of an object in their order, and once there are more than a few, a table that finds them by name.
+    struct Table {
+        Members Items;
+        /// Open addressing on the hash of the name: a member's position plus one, or 0 where none is. It holds no
+        /// names, so the members may move. Of two members with one name, the first is found.
+        std::vector<std::uint32_t> Slots;
+
+        const Member* Find(std::string_view name) const;
+        /// Does not look for the name first.
+        Member& Add(Member member);
+        void Reindex();
+        void Enter(std::uint32_t position);
+    };
+
     [[noreturn]] void ThrowExpected(std::string_view kind) const;
 
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Members> _data;
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Table> _data;
 };
 
 struct Value::Member {

@@ -30,8 +30,9 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(std::string& name) override {
-        if (_open.back().Find(name)) throw ValueError("\"" + name + "\" is given twice in one object; keep one");
-        _open.back().AsObject().push_back({std::move(name), {}});
+        if (_open.back().Container.Find(name))
+            throw ValueError("\"" + name + "\" is given twice in one object; keep one");
+        _open.back().Key = std::move(name);
         return true;
     }
 
@@ -41,13 +42,19 @@ public:
     }
 
 private:
+    /// A list or object being read, and in an object, the name whose value comes next.
+    struct Nest {
+        Value Container;
+        std::string Key;
+    };
+
     bool Put(Value value) {
         if (_open.empty()) {
             Result = std::move(value);
-        } else if (_open.back().IsList()) {
-            _open.back().AsList().push_back(std::move(value));
+        } else if (Value& container = _open.back().Container; container.IsList()) {
+            container.AsList().push_back(std::move(value));
         } else {
-            _open.back().AsObject().back().Data = std::move(value);
+            container[_open.back().Key] = std::move(value);
         }
         return true;
     }
@@ -55,17 +62,17 @@ private:
     bool Open(Value container) {
         constexpr std::size_t Deepest = 200;
         if (_open.size() == Deepest) throw ValueError("nested too deeply");
-        _open.push_back(std::move(container));
+        _open.push_back({std::move(container), {}});
         return true;
     }
 
     bool Close() {
-        Value done = std::move(_open.back());
+        Value done = std::move(_open.back().Container);
         _open.pop_back();
         return Put(std::move(done));
     }
 
-    std::vector<Value> _open;
+    std::vector<Nest> _open;
 };
 
 void WriteText(const std::string& text, std::string& out) {

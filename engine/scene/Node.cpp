@@ -1,6 +1,8 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <ranges>
+#include <unordered_set>
 
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
@@ -81,7 +83,11 @@ std::vector<Node*>* Node::Siblings() const {
 }
 
 void Node::Unlink() {
-    if (std::vector<Node*>* siblings = Siblings()) std::erase(*siblings, this);
+    std::vector<Node*>* siblings = Siblings();
+    if (!siblings) return;
+    // From the back, since lists mostly lose their last nodes: the surplus of a page, the next one taken from a pool.
+    const auto found = std::ranges::find(std::views::reverse(*siblings), this);
+    if (found != siblings->rend()) siblings->erase(std::next(found).base());
 }
 
 void Node::MoveToScene(Scene* scene) {
@@ -118,6 +124,27 @@ void Node::SetSiblingIndex(int index) {
     if (!siblings || IsDestroyed()) return;
     Unlink();
     siblings->insert(siblings->begin() + std::clamp(index, 0, static_cast<int>(siblings->size())), this);
+}
+
+void Node::OrderChildren(std::span<Node* const> first) {
+    std::unordered_set<const Node*> placed;
+    std::vector<Node*> ordered;
+    ordered.reserve(_children.size());
+    for (Node* child : first) {
+        if (child->_parent != this || !placed.insert(child).second) {
+            throw std::invalid_argument(child->Path() + " is no child of " + Path() + ", or is given twice");
+        }
+        // One that is destroyed may have left the list already.
+        if (child->IsDestroyed()) {
+            placed.erase(child);
+        } else {
+            ordered.push_back(child);
+        }
+    }
+    for (Node* child : _children) {
+        if (!placed.contains(child)) ordered.push_back(child);
+    }
+    _children = std::move(ordered);
 }
 
 Component& Node::Attach(const TypeInfo& type) {

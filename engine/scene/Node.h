@@ -88,6 +88,10 @@ public:
     int SiblingIndex() const;
     /// Clamped to the list.
     void SetSiblingIndex(int index);
+    /// Puts these children first, in this order, and the others after them in the order that they had: one pass
+    /// however many there are. Destroyed ones keep their place among the others. Throws for a node that is not a child,
+    /// or is given twice.
+    void OrderChildren(std::span<Node* const> first);
 
     Vec3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(Vec3 position);

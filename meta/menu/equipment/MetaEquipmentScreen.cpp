@@ -198,7 +198,10 @@ void MetaEquipmentScreen::MergePopupSort() {
 
 void MetaEquipmentScreen::Sort(std::vector<UIGear*> thumbnails, const ComesFirst& comesFirst) {
     std::ranges::stable_sort(thumbnails, comesFirst, [](const UIGear* one) -> const Gear& { return *one->Item(); });
-    for (int place = 0; UIGear * thumbnail : thumbnails) thumbnail->GetNode().SetSiblingIndex(place++);
+    if (thumbnails.empty()) return;
+    std::vector<Node*> nodes;
+    for (UIGear* thumbnail : thumbnails) nodes.push_back(&thumbnail->GetNode());
+    nodes.front()->Parent()->OrderChildren(nodes);
 }
 
 RectTransform& MetaEquipmentScreen::SlotToTransform(GearType slot) const {

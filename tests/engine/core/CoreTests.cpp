@@ -65,6 +65,26 @@ TEST(Value, TextSurvivesARoundTripAndBadTextIsRefused) {
         EXPECT_THROW(Value::Parse(notAnInt).AsInt(), ValueError);
 }
 
+// Past a few members, an object finds names through a table.
+TEST(Value, ALargeObjectKeepsItsOrderAndEachNameOnce) {
+    Value object = Value::Object();
+    std::string text;
+    for (int i = 40; i > 0; --i) {
+        object[fmt::format("m{}", i)] = i;
+        text += fmt::format("{}\"m{}\":{}", text.empty() ? "{" : ",", i, i);
+    }
+    EXPECT_EQ(object.ToJson(), text + "}");
+    EXPECT_THROW(Value::Parse(text + ",\"m3\":0}"), ValueError);
+
+    Value read = Value::Parse(text + "}");
+    read.Erase("m20");
+    read["m20"] = 0;
+    read["m41"] = 41;
+    for (int i = 1; i <= 41; ++i) EXPECT_EQ(read.Get(fmt::format("m{}", i)).AsInt(), i == 20 ? 0 : i) << i;
+    EXPECT_EQ(read.AsObject().back().Name, "m41");
+    EXPECT_EQ(read.AsObject()[39].Name, "m20");
+}
+
 TEST(Math, WholeNumbersSaturateAndHalvesGoToEven) {
     EXPECT_THAT(
         (std::vector{ToInt(Infinity), ToInt(-1e30), ToInt(NaN), ToInt(-1.9), RoundToInt(2.5f), RoundToInt(3.5f)}),
