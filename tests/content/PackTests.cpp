@@ -13,6 +13,8 @@ TEST_F(PackTest, BadContentFailsWithFilePlaceAndRemedy) {
     struct Case {
         const char* text;
         const char* expected;
+        /// A file that extends or places bad.json, and is checked first.
+        const char* heir = nullptr;
     };
     const std::filesystem::path content = DataFolder() / "content", output = DataFolder() / "output";
     const std::filesystem::path packer = std::filesystem::canonical("/proc/self/exe").replace_filename("vorbex-pack");
@@ -38,12 +40,22 @@ TEST_F(PackTest, BadContentFailsWithFilePlaceAndRemedy) {
              Case{R"({"PoolItm": {}})", R"(PoolItm: there is no such type (did you mean "PoolItem"?))"},
              Case{R"({"position": [1, 2]})", "position: expected a list of 3 numbers"},
              Case{"{\n  \"active\": }", "parse error at line 2"},
+             // Told once, where it is written, and not again where it is inherited.
+             Case{R"({"PoolItemPreloader": {"_itms": []}})",
+                  R"(PoolItemPreloader: PoolItemPreloader has no field "_itms" (did you mean "_items"?))",
+                  R"({"base": "bad", "children": {"A": {"base": "bad"}}})"},
          }) {
         WriteFile(content / "bad.json", c.text);
+        if (c.heir) WriteFile(content / "arena.json", c.heir);
         EXPECT_NE(std::system(command.c_str()), 0);
         const std::string complaints = ReadFile(output);
-        EXPECT_THAT(complaints, testing::HasSubstr(std::string("content/bad.json: ") + c.expected));
-        EXPECT_EQ(std::ranges::count(complaints, '\n'), 1) << complaints;
+        EXPECT_THAT(complaints, testing::StartsWith(std::string("error: content/bad.json: ") + c.expected));
+        if (c.heir) {
+            EXPECT_THAT(complaints,
+                        testing::EndsWith("warning: content/bad.json: PoolItemPreloader: inherited by 1 file\n"));
+            std::filesystem::remove(content / "arena.json");
+        }
+        EXPECT_EQ(std::ranges::count(complaints, '\n'), c.heir ? 2 : 1) << complaints;
     }
 
     // A loop through two files is named in the one, and the other is told to wait for it.

@@ -55,6 +55,7 @@ void Packer::Check() {
             Log::Error("content/{}.json: {}", id, error.what());
         }
     }
+    for (const std::string& id : _source.Ids()) ReportHeirs(*Document::Find(id));
     for (const FolderSource::Bundle& bundle : _source.Bundles()) {
         Archive::Contents& archive = _archives[bundle.Name];
         for (const auto& [id, file] : archive.Files) {
@@ -67,6 +68,14 @@ void Packer::Check() {
             Log::Error("content/{}bundle.json: assets: there is no file \"{}\"{}", bundle.Folder, id,
                        Suggest(id, _source.Ids()));
         }
+    }
+}
+
+void Packer::ReportHeirs(const Document& document) {
+    for (const Document::Fault& fault : document.Faults) {
+        if (fault.Heirs.empty()) continue;
+        Log::Warning("{}: {}{}inherited by {} file{}", document.File(), fault.Place, fault.Place.empty() ? "" : ": ",
+                     fault.Heirs.size(), fault.Heirs.size() == 1 ? "" : "s");
     }
 }
 
