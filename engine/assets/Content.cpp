@@ -167,6 +167,10 @@ void Document::BuildBases(const std::set<std::string>& bases) const {
     for (const std::string& id : bases) Content::FindObject(id);
 }
 
+std::string Asset::ContentId() const {
+    return _document ? _document->Id : "";
+}
+
 std::string Asset::Data() const {
     std::optional<std::string> stored = _document ? _document->Source->ReadData(_document->Id) : std::nullopt;
     return stored ? std::move(*stored) : Bake();

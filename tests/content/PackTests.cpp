@@ -98,4 +98,65 @@ TEST_F(PackTest, ACharacterThatTheGameWouldMishandleIsRefused) {
     }
 }
 
+TEST_F(PackTest, AShaderThatDoesNotCompileFailsWithFileLineAndTheCompilersWords) {
+    const std::filesystem::path content = DataFolder() / "content", output = DataFolder() / "output";
+    const std::filesystem::path packer = std::filesystem::canonical("/proc/self/exe").replace_filename("vorbex-pack");
+    const auto pack = [&] {
+        return std::system(
+            fmt::format("'{}' --content '{}' 2> '{}'", packer.string(), content.string(), output.string()).c_str());
+    };
+    // A piece with no main, two shaders that include it, and a keyword that only a material gives.
+    constexpr const char* Piece = "vec4 Tint() { return vec4(1.0); }\n";
+    constexpr const char* Flat = R"(#pragma queue 3000
+#include "shaders/piece"
+#ifdef VERTEX
+void main() { gl_Position = ToClip(WorldPosition()); }
+#else
+void main() {
+#ifdef GLOW
+    o_Color = Tint() * 2.0;
+#else
+    o_Color = Tint();
+#endif
+}
+#endif
+)";
+    WriteFile(content / "shaders/piece.glsl", Piece);
+    WriteFile(content / "shaders/flat.glsl", Flat);
+    WriteFile(content / "shaders/other.glsl", R"(#include "shaders/piece"
+#ifdef VERTEX
+void main() { gl_Position = vec4(a_Position, 1.0); }
+#else
+void main() { o_Color = Tint(); }
+#endif
+)");
+    WriteFile(content / "materials/glow.json",
+              R"({"type": "Material", "shader": "shaders/flat", "keywords": ["GLOW"]})");
+    ASSERT_EQ(pack(), 0) << ReadFile(output);
+
+    struct Case {
+        const char* file;
+        const char* text;
+        std::string from, to;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{"flat", Flat, "o_Color = Tint();", "o_Color = Tnt();", "content/shaders/flat.glsl: line 10: error: "},
+             // Told once, in the piece, however many shaders and variants include it.
+             Case{"piece", Piece, "vec4(1.0)", "vec4(one)",
+                  "content/shaders/piece.glsl: line 1: error: `one' undeclared"},
+             Case{"flat", Flat, "* 2.0", "* two",
+                  "content/shaders/flat.glsl: line 8: error: `two' undeclared (with GLOW)"},
+         }) {
+        std::string broken = c.text;
+        broken.replace(broken.find(c.from), c.from.size(), c.to);
+        WriteFile(content / "shaders" / (std::string(c.file) + ".glsl"), broken);
+        EXPECT_NE(pack(), 0);
+        const std::string complaints = ReadFile(output);
+        EXPECT_THAT(complaints, testing::StartsWith(std::string("error: ") + c.expected));
+        EXPECT_EQ(std::ranges::count(complaints, '\n'), 1) << complaints;
+        WriteFile(content / "shaders" / (std::string(c.file) + ".glsl"), c.text);
+    }
+}
+
 }  // namespace

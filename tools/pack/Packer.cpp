@@ -8,6 +8,7 @@
 #include "engine/assets/Document.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "tools/pack/ShaderCheck.h"
 
 namespace pack {
 
@@ -56,6 +57,7 @@ void Packer::Check() {
         }
     }
     for (const std::string& id : _source.Ids()) ReportHeirs(*Document::Find(id));
+    CheckShaders();
     for (const FolderSource::Bundle& bundle : _source.Bundles()) {
         Archive::Contents& archive = _archives[bundle.Name];
         for (const auto& [id, file] : archive.Files) {
