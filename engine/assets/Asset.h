@@ -19,6 +19,8 @@ public:
     /// The "name" member, or else the file's name without folder and ending.
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+    /// The id of its file; empty when it is written in place or made at run time.
+    std::string ContentId() const;
 
     /// Runs once the fields are read, and those of everything they refer to. Packing loads every asset, so heavy work
     /// waits for the first use.

@@ -82,7 +82,7 @@ Document* Document::Find(std::string_view id) {
         document.Source = source;
         document.IsMerging = true;
         try {
-            document.Text = Value::Object(MergeBases(source->ReadText(document.Id)).AsObject());
+            document.Text = Value::Object(MergeBases(source->ReadText(document.Id), &document.Bases).AsObject());
         } catch (const Archive::Damaged& damage) {
             // What a file says is needed to know what it is, so the game cannot tell whether it could go without.
             NoteDamage(damage);
@@ -150,6 +150,38 @@ void Document::ValidateLater(const Component& component, const Reader& reader) c
     library.Validations.push_back(Reporting(reader, [&component](Reader& place) { component.Validate(place); }));
 }
 
+void Document::Complain(const std::string& place, std::string_view problem) {
+    // The base's place ends this one where a node or member starts: "Placed/a 2,5.Stats" holds the base's "Stats".
+    const auto holds = [&](const Fault& fault) {
+        if (fault.Problem != problem || !place.ends_with(fault.Place)) return false;
+        const std::size_t start = place.size() - fault.Place.size();
+        return fault.Place.empty() || start == 0 || place[start - 1] == '.' || place[start - 1] == '/';
+    };
+    std::vector<std::string> next(Bases.begin(), Bases.end());
+    for (std::set<std::string> seen; !next.empty();) {
+        const std::string id = std::move(next.back());
+        next.pop_back();
+        if (!seen.insert(id).second) continue;
+        Document& base = *Find(id);
+        if (const auto fault = std::ranges::find_if(base.Faults, holds); fault != base.Faults.end()) {
+            fault->Heirs.insert(Id);
+            return;
+        }
+        next.insert(next.end(), base.Bases.begin(), base.Bases.end());
+    }
+    Faults.push_back({place, std::string(problem)});
+    Log::Error("{}: {}{}{}", File(), place, place.empty() ? "" : ": ", problem);
+}
+
+void Document::BuildBases(const std::set<std::string>& bases) const {
+    if (!Source->NeedsValidation()) return;
+    for (const std::string& id : bases) Content::FindObject(id);
+}
+
+std::string Asset::ContentId() const {
+    return _document ? _document->Id : "";
+}
+
 std::string Asset::Data() const {
     std::optional<std::string> stored;
     try {
@@ -200,6 +232,7 @@ Object* Content::FindObject(std::string_view id) {
 
 void Content::Build(Document& document) {
     ++library.LoadDepth;
+    document.BuildBases(document.Bases);
     Reader reader(document, "", nullptr);
     try {
         if (!document.Text.Find("type")) {

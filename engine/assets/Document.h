@@ -28,12 +28,27 @@ struct Document {
     Asset& AddAsset(const TypeInfo& type, const Value& fields, Reader& reader, bool isRoot = false);
     /// Validates the component once everything that is loading has loaded.
     void ValidateLater(const Component& component, const Reader& reader) const;
+    /// Logs a fault at a place in this file, unless it is one that a file it builds on has logged at the same place
+    /// there: a fault is told once, in the file that holds it, which counts the files that inherit it.
+    void Complain(const std::string& place, std::string_view problem);
+    /// Builds the files that this one takes text from, so that their faults are logged before its own.
+    void BuildBases(const std::set<std::string>& bases) const;
 
     std::string Id;
     ContentSource* Source = nullptr;
     Value Text;
     bool IsMerging = false;
     bool IsBuilt = false;
+    /// The files that it names as a "base" anywhere, its shorthands included.
+    std::set<std::string> Bases;
+
+    struct Fault {
+        std::string Place, Problem;
+        /// The files that extend this one, or place it, and have the fault from it.
+        std::set<std::string> Heirs;
+    };
+    /// The faults that were logged for this file.
+    std::vector<Fault> Faults;
 
     /// The asset, or the template's root node.
     Ref<Object> Root;
@@ -41,8 +56,9 @@ struct Document {
     std::set<std::string> UsedTypes;
 };
 
-/// Replaces every "base" member, at any depth, by what that file holds. Throws a `ValueError` with the place.
-Value MergeBases(const Value& text);
+/// Replaces every "base" member, at any depth, by what that file holds, and adds its id to `bases`. Throws a
+/// `ValueError` with the place.
+Value MergeBases(const Value& text, std::set<std::string>* bases = nullptr);
 /// Objects merge member by member, unless their "type" differs; anything else replaces.
 Value Merge(Value base, const Value& changes);
 

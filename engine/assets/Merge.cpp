@@ -16,11 +16,12 @@ bool CanMerge(const Value& base, const Value& changes) {
     return !baseType.IsString() || !type.IsString() || baseType.AsString() == type.AsString();
 }
 
-Value ReadBase(const Value& name, const std::string& place) {
+Value ReadBase(const Value& name, const std::string& place, std::set<std::string>* bases) {
     const std::string at = place + "base: ";
     if (!name.IsString()) throw ValueError(at + "expected the path of a content file");
     const Document* base = Document::Find(name.AsString());
     if (!base) throw ValueError(at + "there is no file " + name.ToJson() + Suggest(name.AsString(), Content::List()));
+    if (bases) bases->insert(base->Id);
     if (base->IsMerging) {
         throw ValueError(at + name.ToJson() + " extends or contains itself; move what is shared into a third file");
     }
@@ -40,19 +41,21 @@ Value WriteOut(Content::Abbreviation expand, const Value& value, const std::stri
 }
 
 /// An object that names a base of its own starts afresh from that; any other adds to what it inherits.
-Value Extend(Value inherited, const Value& text, const std::string& place, Role role = Role::Other) {
+Value Extend(Value inherited, const Value& text, const std::string& place, std::set<std::string>* bases,
+             Role role = Role::Other) {
     if (text.IsList()) {
         Value::List items;
         for (const Value& item : text.AsList()) {
-            items.push_back(
-                item.IsObject() || item.IsList() ? Extend({}, item, place + std::to_string(items.size()) + ".") : item);
+            items.push_back(item.IsObject() || item.IsList()
+                                ? Extend({}, item, place + std::to_string(items.size()) + ".", bases)
+                                : item);
         }
         return items;
     }
     if (!text.IsObject()) return text;
 
     if (const Value* base = text.Find("base")) {
-        inherited = ReadBase(*base, place);
+        inherited = ReadBase(*base, place, bases);
         // A shorthand may want to name a template that is written in place after its base.
         if (role == Role::Other && !inherited.Find("type")) inherited["origin"] = *base;
     } else if (!CanMerge(inherited, text)) {
@@ -64,13 +67,13 @@ Value Extend(Value inherited, const Value& text, const std::string& place, Role 
     };
     for (const auto& [name, member] : text.AsObject()) {
         if (!isAbbreviation(name)) continue;
-        inherited = Extend(std::move(inherited), WriteOut(abbreviations.at(name), member, place + name), place);
+        inherited = Extend(std::move(inherited), WriteOut(abbreviations.at(name), member, place + name), place, bases);
     }
     for (const auto& [name, member] : text.AsObject()) {
         if (name == "base" || isAbbreviation(name)) continue;
         const bool isChildren = role == Role::Node && name == "children";
         Value& slot = inherited[name];
-        slot = Extend(std::move(slot), member, place + name + ".",
+        slot = Extend(std::move(slot), member, place + name + ".", bases,
                       isChildren               ? Role::Children
                       : role == Role::Children ? Role::Node
                                                : Role::Other);
@@ -84,12 +87,12 @@ void Content::AddAbbreviation(std::string name, Abbreviation expand) {
     abbreviations[std::move(name)] = expand;
 }
 
-Value MergeBases(const Value& text) {
-    return Extend({}, text, "", Role::Node);
+Value MergeBases(const Value& text, std::set<std::string>* bases) {
+    return Extend({}, text, "", bases, Role::Node);
 }
 
 Value Merge(Value base, const Value& changes) {
-    return Extend(std::move(base), changes, "");
+    return Extend(std::move(base), changes, "", nullptr);
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ bool IsFileMember(std::string_view name) {
 }
 
 /// Answers the text with its first shorthand written out, or nothing when it has none.
-std::optional<Value> ExpandShorthand(const Value& text, Reader& reader) {
+std::optional<Value> ExpandShorthand(const Value& text, Document& document, Reader& reader) {
     for (const auto& [name, member] : text.AsObject()) {
         const auto shorthand = TemplateBuilder::Shorthands().find(name);
         if (shorthand == TemplateBuilder::Shorthands().end() || member.IsNull()) continue;
@@ -28,7 +28,11 @@ std::optional<Value> ExpandShorthand(const Value& text, Reader& reader) {
         rest.Erase(name);
         const Reader::Place place(reader, name);
         try {
-            return Merge(MergeBases(shorthand->second(member, reader)), rest);
+            std::set<std::string> bases;
+            Value expanded = Merge(MergeBases(shorthand->second(member, reader), &bases), rest);
+            document.BuildBases(bases);
+            document.Bases.merge(bases);
+            return expanded;
         } catch (const ValueError& error) {
             reader.Error(error.what());
             return rest;
@@ -58,7 +62,8 @@ void TemplateBuilder::BuildNode(const std::string& name, const Value& text, Node
     if (!text.IsObject()) return reader.Error("a node is an object: { ... }");
 
     std::optional<Value> expanded;
-    while (std::optional<Value> next = ExpandShorthand(expanded ? *expanded : text, reader)) expanded = std::move(next);
+    while (std::optional<Value> next = ExpandShorthand(expanded ? *expanded : text, _document, reader))
+        expanded = std::move(next);
 
     for (const auto& [member, value] : (expanded ? *expanded : text).AsObject()) {
         if (value.IsNull() || member == "name" || member == "origin" || (!parent && IsFileMember(member))) continue;

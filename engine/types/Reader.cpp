@@ -27,7 +27,7 @@ Reader::Reader(Document& document, std::string place, Node* node)
 
 void Reader::Error(std::string_view problem) const {
     ++_complaints;
-    Log::Error("{}: {}{}{}", _document.File(), _place, _place.empty() ? "" : ": ", problem);
+    _document.Complain(_place, problem);
 }
 
 void Reader::Warning(std::string_view problem) const {

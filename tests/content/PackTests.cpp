@@ -13,6 +13,8 @@ TEST_F(PackTest, BadContentFailsWithFilePlaceAndRemedy) {
     struct Case {
         const char* text;
         const char* expected;
+        /// A file that extends or places bad.json, and is checked first.
+        const char* heir = nullptr;
     };
     const std::filesystem::path content = DataFolder() / "content", output = DataFolder() / "output";
     const std::filesystem::path packer = std::filesystem::canonical("/proc/self/exe").replace_filename("vorbex-pack");
@@ -38,12 +40,22 @@ TEST_F(PackTest, BadContentFailsWithFilePlaceAndRemedy) {
              Case{R"({"PoolItm": {}})", R"(PoolItm: there is no such type (did you mean "PoolItem"?))"},
              Case{R"({"position": [1, 2]})", "position: expected a list of 3 numbers"},
              Case{"{\n  \"active\": }", "parse error at line 2"},
+             // Told once, where it is written, and not again where it is inherited.
+             Case{R"({"PoolItemPreloader": {"_itms": []}})",
+                  R"(PoolItemPreloader: PoolItemPreloader has no field "_itms" (did you mean "_items"?))",
+                  R"({"base": "bad", "children": {"A": {"base": "bad"}}})"},
          }) {
         WriteFile(content / "bad.json", c.text);
+        if (c.heir) WriteFile(content / "arena.json", c.heir);
         EXPECT_NE(std::system(command.c_str()), 0);
         const std::string complaints = ReadFile(output);
-        EXPECT_THAT(complaints, testing::HasSubstr(std::string("content/bad.json: ") + c.expected));
-        EXPECT_EQ(std::ranges::count(complaints, '\n'), 1) << complaints;
+        EXPECT_THAT(complaints, testing::StartsWith(std::string("error: content/bad.json: ") + c.expected));
+        if (c.heir) {
+            EXPECT_THAT(complaints,
+                        testing::EndsWith("warning: content/bad.json: PoolItemPreloader: inherited by 1 file\n"));
+            std::filesystem::remove(content / "arena.json");
+        }
+        EXPECT_EQ(std::ranges::count(complaints, '\n'), c.heir ? 2 : 1) << complaints;
     }
 
     // A loop through two files is named in the one, and the other is told to wait for it.
@@ -83,6 +95,67 @@ TEST_F(PackTest, ACharacterThatTheGameWouldMishandleIsRefused) {
         WriteFile(content / "bad.json", fmt::format(R"({{"base": "fighter", {}}})", c.Members));
         EXPECT_NE(pack(), 0);
         EXPECT_THAT(ReadFile(output), testing::HasSubstr(c.Expected)) << c.Members;
+    }
+}
+
+TEST_F(PackTest, AShaderThatDoesNotCompileFailsWithFileLineAndTheCompilersWords) {
+    const std::filesystem::path content = DataFolder() / "content", output = DataFolder() / "output";
+    const std::filesystem::path packer = std::filesystem::canonical("/proc/self/exe").replace_filename("vorbex-pack");
+    const auto pack = [&] {
+        return std::system(
+            fmt::format("'{}' --content '{}' 2> '{}'", packer.string(), content.string(), output.string()).c_str());
+    };
+    // A piece with no main, two shaders that include it, and a keyword that only a material gives.
+    constexpr const char* Piece = "vec4 Tint() { return vec4(1.0); }\n";
+    constexpr const char* Flat = R"(#pragma queue 3000
+#include "shaders/piece"
+#ifdef VERTEX
+void main() { gl_Position = ToClip(WorldPosition()); }
+#else
+void main() {
+#ifdef GLOW
+    o_Color = Tint() * 2.0;
+#else
+    o_Color = Tint();
+#endif
+}
+#endif
+)";
+    WriteFile(content / "shaders/piece.glsl", Piece);
+    WriteFile(content / "shaders/flat.glsl", Flat);
+    WriteFile(content / "shaders/other.glsl", R"(#include "shaders/piece"
+#ifdef VERTEX
+void main() { gl_Position = vec4(a_Position, 1.0); }
+#else
+void main() { o_Color = Tint(); }
+#endif
+)");
+    WriteFile(content / "materials/glow.json",
+              R"({"type": "Material", "shader": "shaders/flat", "keywords": ["GLOW"]})");
+    ASSERT_EQ(pack(), 0) << ReadFile(output);
+
+    struct Case {
+        const char* file;
+        const char* text;
+        std::string from, to;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{"flat", Flat, "o_Color = Tint();", "o_Color = Tnt();", "content/shaders/flat.glsl: line 10: error: "},
+             // Told once, in the piece, however many shaders and variants include it.
+             Case{"piece", Piece, "vec4(1.0)", "vec4(one)",
+                  "content/shaders/piece.glsl: line 1: error: `one' undeclared"},
+             Case{"flat", Flat, "* 2.0", "* two",
+                  "content/shaders/flat.glsl: line 8: error: `two' undeclared (with GLOW)"},
+         }) {
+        std::string broken = c.text;
+        broken.replace(broken.find(c.from), c.from.size(), c.to);
+        WriteFile(content / "shaders" / (std::string(c.file) + ".glsl"), broken);
+        EXPECT_NE(pack(), 0);
+        const std::string complaints = ReadFile(output);
+        EXPECT_THAT(complaints, testing::StartsWith(std::string("error: ") + c.expected));
+        EXPECT_EQ(std::ranges::count(complaints, '\n'), 1) << complaints;
+        WriteFile(content / "shaders" / (std::string(c.file) + ".glsl"), c.text);
     }
 }
 

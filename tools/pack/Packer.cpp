@@ -8,6 +8,7 @@
 #include "engine/assets/Document.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "tools/pack/ShaderCheck.h"
 
 namespace pack {
 
@@ -55,6 +56,8 @@ void Packer::Check() {
             Log::Error("content/{}.json: {}", id, error.what());
         }
     }
+    for (const std::string& id : _source.Ids()) ReportHeirs(*Document::Find(id));
+    CheckShaders();
     for (const FolderSource::Bundle& bundle : _source.Bundles()) {
         Archive::Contents& archive = _archives[bundle.Name];
         for (const auto& [id, file] : archive.Files) {
@@ -67,6 +70,14 @@ void Packer::Check() {
             Log::Error("content/{}bundle.json: assets: there is no file \"{}\"{}", bundle.Folder, id,
                        Suggest(id, _source.Ids()));
         }
+    }
+}
+
+void Packer::ReportHeirs(const Document& document) {
+    for (const Document::Fault& fault : document.Faults) {
+        if (fault.Heirs.empty()) continue;
+        Log::Warning("{}: {}{}inherited by {} file{}", document.File(), fault.Place, fault.Place.empty() ? "" : ": ",
+                     fault.Heirs.size(), fault.Heirs.size() == 1 ? "" : "s");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Archive.h"
+#include "engine/assets/Document.h"
 #include "tools/pack/FolderSource.h"
 
 namespace pack {
@@ -21,6 +22,8 @@ public:
 
 private:
     void Add(const std::string& id);
+    /// One line for each fault that other files have from this one.
+    static void ReportHeirs(const engine::Document& document);
 
     FolderSource _source;
     /// By bundle name; the resources have none.

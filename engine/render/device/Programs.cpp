@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <regex>
+#include <sstream>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -73,6 +76,25 @@ std::string Heading(const std::vector<std::string>& keywords, ProgramFeatures fe
     return text.append(CommonPrelude);
 }
 
+/// Names the file and line of each complaint that the compiler marks with "source:line(column): ".
+std::string Locate(const Shader& shader, const std::string& complaints) {
+    static const std::regex mark(R"(^\d+:(\d+)\(\d+\): )");
+    const std::vector<std::string>& files = shader.Files();
+    std::string located;
+    std::istringstream lines(complaints);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch found;
+        const long number = std::regex_search(line, found, mark) ? std::stol(found[1]) : -1;
+        if (number >= 0 && number / Shader::LinesPerFile < std::ssize(files)) {
+            located += fmt::format("content/{}.glsl: line {}: {}\n", files[number / Shader::LinesPerFile],
+                                   number % Shader::LinesPerFile, found.suffix().str());
+        } else if (!line.empty()) {
+            located += fmt::format("content/{}.glsl: {}\n", files[0], line);
+        }
+    }
+    return located;
+}
+
 /// Answers what the compiler complained of.
 std::string AttachStage(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
@@ -106,8 +128,7 @@ Program::Program(const Shader& shader, std::vector<std::string> keywords, Progra
     }
     char linkComplaints[2048] = "";
     glGetProgramInfoLog(Name, sizeof linkComplaints, nullptr, linkComplaints);
-    Log::Error("shader {} does not compile: {}", shader.Name(),
-               complaints.empty() ? linkComplaints : complaints.c_str());
+    Complaints = Locate(shader, complaints.empty() ? linkComplaints : complaints);
     glDeleteProgram(std::exchange(Name, 0));
 }
 
@@ -141,7 +162,9 @@ const Program& ShaderPrograms::Get(const Shader& shader, const std::vector<std::
     for (const Program& program : _programs) {
         if (program.Features == features && program.Keywords == keywords) return program;
     }
-    return _programs.emplace_back(shader, keywords, features);
+    const Program& program = _programs.emplace_back(shader, keywords, features);
+    if (program.Name == 0) Log::Error("shader {} does not compile:\n{}", shader.Name(), program.Complaints);
+    return program;
 }
 
 }  // namespace engine

@@ -32,6 +32,19 @@ struct ProgramFeatures {
     bool IsMesh = false, Shadows = false, Cookie = false, DepthOnly = false;
 };
 
+/// Every set of features that the renderer may ask for: shadows and cookies fall on what it lights, cookies only on
+/// meshes, and the shadow map draws depth alone.
+inline constexpr ProgramFeatures AllProgramFeatures[] = {
+    {},
+    {.IsMesh = true},
+    {.IsMesh = true, .Shadows = true},
+    {.IsMesh = true, .Cookie = true},
+    {.IsMesh = true, .Shadows = true, .Cookie = true},
+    {.Shadows = true},
+    {.DepthOnly = true},
+    {.IsMesh = true, .DepthOnly = true},
+};
+
 /// A shader compiled for one set of keywords and features.
 struct Program : GpuResource {
     /// The texture units that the renderer's own samplers use; properties take those after.
@@ -42,7 +55,7 @@ struct Program : GpuResource {
         unsigned Type = 0;
     };
 
-    /// Logs an error, and leaves `Name` 0, when the shader does not compile.
+    /// Leaves `Name` 0, and says why in `Complaints`, when the shader does not compile.
     Program(const Shader& shader, std::vector<std::string> keywords, ProgramFeatures features);
     ~Program();
 
@@ -52,6 +65,8 @@ struct Program : GpuResource {
     std::vector<Uniform> Properties;
     int MatricesLocation = -1, MatricesPerCopyLocation = -1, TexelSizeLocation = -1;
     bool ReadsBackdrop = false;
+    /// Each of the compiler's complaints on a line, after the file and line that it is about.
+    std::string Complaints;
 
 private:
     void FindUniforms();
@@ -59,6 +74,7 @@ private:
 
 /// The programs of one shader.
 struct ShaderPrograms {
+    /// Logs an error when the program does not compile.
     const Program& Get(const Shader& shader, const std::vector<std::string>& keywords, ProgramFeatures features);
 
 private:

@@ -38,8 +38,8 @@ PropertyBlock& Shader::Globals() {
 
 void Shader::Validate(Reader& reader) const {
     try {
-        Text text;
-        Parse(text, 0);
+        Text text{.Files = {ContentId()}};
+        Parse(text, 0, 0);
     } catch (const std::exception& error) {
         reader.Error(error.what());
     }
@@ -52,9 +52,9 @@ ShaderPrograms& Shader::Programs() const {
 
 const Shader::Text& Shader::Parsed() const {
     if (!_text) {
-        _text = std::make_unique<Text>(Text{.Queue = RenderQueue::Geometry});
+        _text = std::make_unique<Text>(Text{.Queue = RenderQueue::Geometry, .Files = {ContentId()}});
         try {
-            Parse(*_text, 0);
+            Parse(*_text, 0, 0);
         } catch (const std::exception& error) {
             Log::Error("shader {}: {}", Name(), error.what());
         }
@@ -62,25 +62,36 @@ const Shader::Text& Shader::Parsed() const {
     return *_text;
 }
 
-void Shader::Parse(Text& text, int depth) const {
+void Shader::Parse(Text& text, int number, int depth) const {
     if (depth > MaxIncludeDepth) throw std::runtime_error("its includes go round in a circle");
     std::istringstream lines(Data());
-    for (std::string line; std::getline(lines, line);) {
+    int lineNumber = 1;
+    for (std::string line; std::getline(lines, line); ++lineNumber) {
         std::istringstream words(line);
         std::string first, second;
         words >> first >> second;
         if (first == "#include") {
             std::erase(second, '"');
-            Content::Load<Shader>(second).Parse(text, depth + 1);
-        } else if (first == "#pragma" && second == "queue") {
+            const Shader& included = Content::Load<Shader>(second);
+            const auto found = std::ranges::find(text.Files, included.ContentId());
+            const int includedNumber = static_cast<int>(found - text.Files.begin());
+            if (found == text.Files.end()) text.Files.push_back(included.ContentId());
+            text.Source += fmt::format("#line {}\n", includedNumber * LinesPerFile + 1);
+            included.Parse(text, includedNumber, depth + 1);
+            text.Source += fmt::format("#line {}\n", number * LinesPerFile + lineNumber + 1);
+            continue;
+        }
+        if (first == "#pragma" && second == "queue") {
             words >> text.Queue;
         } else if (first == "#pragma" && second == "property") {
             std::string name;
             words >> name;
             text.Defaults.SetVector(name, ReadDefault(words));
         } else {
-            text.Source += line + '\n';
+            text.Source += line;
         }
+        // A line of its own for each line of the file, so that the compiler's line numbers are the file's.
+        text.Source += '\n';
     }
 }
 

@@ -23,8 +23,14 @@ public:
     int Queue() const { return Parsed().Queue; }
     /// What the file's `#pragma property` lines give.
     const PropertyBlock& Defaults() const { return Parsed().Defaults; }
+    /// The lines of the source are numbered from a file's place in `Files` times this, so that a line number names
+    /// the file too: compilers report the numbers of `#line`, but not always the source string's number.
+    static constexpr int LinesPerFile = 100000;
+
     /// The text with its includes put in.
     const std::string& Source() const { return Parsed().Source; }
+    /// The content files of the source: this one first, then those that it includes.
+    const std::vector<std::string>& Files() const { return Parsed().Files; }
     void Validate(Reader& reader) const override;
 
     /// For the device.
@@ -35,9 +41,11 @@ private:
         std::string Source;
         PropertyBlock Defaults;
         int Queue = 0;
+        std::vector<std::string> Files;
     };
     const Text& Parsed() const;
-    void Parse(Text& text, int depth) const;
+    /// Appends the file as `number` in the text's files.
+    void Parse(Text& text, int number, int depth) const;
 
     mutable std::unique_ptr<Text> _text;
     mutable std::unique_ptr<ShaderPrograms> _programs;
