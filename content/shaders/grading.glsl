@@ -1,4 +1,5 @@
 // The camera's colour correction; ColorGrading sets every value.
+#pragma keywords BLUR SHARPEN VIGNETTE
 #pragma property _Color 1 1 1 1
 #pragma property _HueCos 1
 #pragma property _Contrast 1

@@ -105,9 +105,11 @@ TEST_F(PackTest, AShaderThatDoesNotCompileFailsWithFileLineAndTheCompilersWords)
         return std::system(
             fmt::format("'{}' --content '{}' 2> '{}'", packer.string(), content.string(), output.string()).c_str());
     };
-    // A piece with no main, two shaders that include it, and a keyword that only a material gives.
+    // A piece with no main, two shaders that include it, a keyword that only a material gives and one that only the
+    // code turns on.
     constexpr const char* Piece = "vec4 Tint() { return vec4(1.0); }\n";
     constexpr const char* Flat = R"(#pragma queue 3000
+#pragma keywords FADE
 #include "shaders/piece"
 #ifdef VERTEX
 void main() { gl_Position = ToClip(WorldPosition()); }
@@ -117,6 +119,9 @@ void main() {
     o_Color = Tint() * 2.0;
 #else
     o_Color = Tint();
+#endif
+#ifdef FADE
+    o_Color.a *= 0.5;
 #endif
 }
 #endif
@@ -141,12 +146,14 @@ void main() { o_Color = Tint(); }
         const char* expected;
     };
     for (const Case& c : {
-             Case{"flat", Flat, "o_Color = Tint();", "o_Color = Tnt();", "content/shaders/flat.glsl: line 10: error: "},
+             Case{"flat", Flat, "o_Color = Tint();", "o_Color = Tnt();", "content/shaders/flat.glsl: line 11: error: "},
              // Told once, in the piece, however many shaders and variants include it.
              Case{"piece", Piece, "vec4(1.0)", "vec4(one)",
                   "content/shaders/piece.glsl: line 1: error: `one' undeclared"},
              Case{"flat", Flat, "* 2.0", "* two",
-                  "content/shaders/flat.glsl: line 8: error: `two' undeclared (with GLOW)"},
+                  "content/shaders/flat.glsl: line 9: error: `two' undeclared (with GLOW)"},
+             Case{"flat", Flat, "*= 0.5", "*= halfway",
+                  "content/shaders/flat.glsl: line 14: error: `halfway' undeclared (with FADE)"},
          }) {
         std::string broken = c.text;
         broken.replace(broken.find(c.from), c.from.size(), c.to);

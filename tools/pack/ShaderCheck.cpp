@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,9 +22,20 @@ namespace {
 
 using Keywords = std::vector<std::string>;
 
+/// Fewer keywords first, so that a fault is told under the fewest that show it.
+struct FewestFirst {
+    bool operator()(const Keywords& a, const Keywords& b) const {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    }
+};
+using SetsOfKeywords = std::set<Keywords, FewestFirst>;
+
+/// Every combination of a shader's code keywords is compiled, so they must stay few.
+constexpr std::size_t MostCodeKeywords = 4;
+
 struct Variants {
     const Shader* Source = nullptr;
-    std::set<Keywords> KeywordSets;
+    SetsOfKeywords KeywordSets;
 };
 
 /// What was defined where a complaint arose, when it was more than the plain program.
@@ -42,6 +54,23 @@ bool Matters(const Shader& shader, ProgramFeatures features) {
     return (!features.Shadows || asks("SHADOWS")) && (!features.Cookie || asks("COOKIE"));
 }
 
+/// Each set as it is, and with every combination of the keywords that the code may add to it.
+SetsOfKeywords WithCodeKeywords(const SetsOfKeywords& sets, const Keywords& codeKeywords) {
+    SetsOfKeywords combined;
+    for (const Keywords& keywords : sets) {
+        for (unsigned combination = 0; combination < 1u << codeKeywords.size(); ++combination) {
+            Keywords set = keywords;
+            for (std::size_t i = 0; i < codeKeywords.size(); ++i) {
+                if (combination & (1u << i)) set.push_back(codeKeywords[i]);
+            }
+            std::ranges::sort(set);
+            set.erase(std::ranges::unique(set).begin(), set.end());
+            combined.insert(std::move(set));
+        }
+    }
+    return combined;
+}
+
 /// By id, so that complaints come in the same order each time. A shader that others include is a piece of theirs,
 /// unless a material draws with it.
 std::map<std::string, Variants> FindVariants() {
@@ -58,6 +87,14 @@ std::map<std::string, Variants> FindVariants() {
     }
     for (auto& [id, found] : variants) {
         if (!included.contains(id)) found.KeywordSets.insert(Keywords());
+        if (found.Source->CodeKeywords().size() > MostCodeKeywords) {
+            Log::Error(
+                "content/{}.glsl: #pragma keywords names {} keywords, and at most {} can be compiled in every "
+                "combination; turn the others into materials of their own",
+                id, found.Source->CodeKeywords().size(), MostCodeKeywords);
+            continue;
+        }
+        found.KeywordSets = WithCodeKeywords(found.KeywordSets, found.Source->CodeKeywords());
     }
     return variants;
 }

@@ -1,4 +1,5 @@
 // A lit model. RIM adds what creatures have, SWAY the wind, TEXTURED "_MainTex", _ALPHABLEND_ON opacity.
+#pragma keywords _ALPHABLEND_ON
 #pragma property _Color 1 1 1 1
 #include "shaders/lib/lighting"
 

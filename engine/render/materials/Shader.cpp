@@ -1,5 +1,6 @@
 #include "engine/render/materials/Shader.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/assets/Content.h"
@@ -87,6 +88,11 @@ void Shader::Parse(Text& text, int number, int depth) const {
             std::string name;
             words >> name;
             text.Defaults.SetVector(name, ReadDefault(words));
+        } else if (first == "#pragma" && second == "keywords") {
+            for (std::string keyword; words >> keyword;) {
+                if (std::ranges::find(text.CodeKeywords, keyword) == text.CodeKeywords.end())
+                    text.CodeKeywords.push_back(keyword);
+            }
         } else {
             text.Source += line;
         }

@@ -23,6 +23,9 @@ public:
     int Queue() const { return Parsed().Queue; }
     /// What the file's `#pragma property` lines give.
     const PropertyBlock& Defaults() const { return Parsed().Defaults; }
+    /// What its `#pragma keywords` lines name: keywords that the code may turn on, which no material in content shows,
+    /// so that packing compiles them too.
+    const std::vector<std::string>& CodeKeywords() const { return Parsed().CodeKeywords; }
     /// The lines of the source are numbered from a file's place in `Files` times this, so that a line number names
     /// the file too: compilers report the numbers of `#line`, but not always the source string's number.
     static constexpr int LinesPerFile = 100000;
@@ -42,6 +45,7 @@ private:
         PropertyBlock Defaults;
         int Queue = 0;
         std::vector<std::string> Files;
+        std::vector<std::string> CodeKeywords;
     };
     const Text& Parsed() const;
     /// Appends the file as `number` in the text's files.
