@@ -40,7 +40,7 @@ void Application::Start(Options chosen) {
     if (options.ContentFolder.empty()) {
         options.ContentFolder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "data";
     }
-    Random() = RandomGenerator(options.Seed);
+    SeedRandom(options.Seed);
     Content::Open(options.ContentFolder);
     Settings::Open(options.DataFolder);
 }
