@@ -13,10 +13,14 @@ namespace engine {
 /// Names a closure added to an event, so that it can be removed. 0 names none.
 using Subscription = std::uint64_t;
 
+/// Logs the exception in flight as one that left a handler of this receiver.
+void LogHandlerException(ObjectId receiver);
+
 /// A list of handlers, called in the order they were added.
 ///
 /// Raising walks the list as it stood, skips destroyed receivers and allocates nothing, so a handler may add, remove
-/// or destroy anything. Duplicates are allowed; removal takes the last equal one and ignores an absent one.
+/// or destroy anything. An exception that leaves a handler is logged with its receiver and ends that handler only: the
+/// others and the raiser go on. Duplicates are allowed; removal takes the last equal one and ignores an absent one.
 template <class... Args>
 class Event {
 public:
@@ -67,7 +71,11 @@ public:
         const std::shared_ptr<const List> handlers = _handlers;
         for (const Handler& handler : *handlers) {
             if (handler.IsDead()) continue;
-            handler.Closure ? (*handler.Closure)(args...) : handler.Call(handler, args...);
+            try {
+                handler.Closure ? (*handler.Closure)(args...) : handler.Call(handler, args...);
+            } catch (...) {
+                LogHandlerException(handler.Owner);
+            }
         }
     }
 

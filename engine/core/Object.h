@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -37,6 +38,8 @@ public:
     int GetInstanceID() const { return static_cast<int>(_id.Serial); }
     /// A destroyed node or component stays in memory until the frame is over.
     bool IsDestroyed() const { return !_id.IsAlive(); }
+    /// How an error names where it happened, such as "GameCharacterFX on Room/Ant"; empty where there is no name.
+    virtual std::string LogName() const { return {}; }
     /// Grows whenever an object is destroyed: while it stands still, every id that was alive still is.
     static std::uint64_t Retirements() { return _retirements; }
 

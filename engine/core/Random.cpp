@@ -5,6 +5,8 @@ namespace engine {
 namespace {
 /// A float holds 24 bits exactly.
 constexpr float FloatSteps = 1 << 24;
+/// Keeps the dressing's numbers unlike the game's for the same seed.
+constexpr std::uint64_t DressingSalt = 0xD1B54A32D192ED03;
 }  // namespace
 
 std::uint32_t RandomGenerator::Next() {
@@ -44,6 +46,16 @@ Vec3 RandomGenerator::OnUnitSphere() {
 RandomGenerator& Random() {
     static RandomGenerator shared;
     return shared;
+}
+
+RandomGenerator& DressingRandom() {
+    static RandomGenerator dressing(DressingSalt);
+    return dressing;
+}
+
+void SeedRandom(std::uint64_t seed) {
+    Random() = RandomGenerator(seed);
+    DressingRandom() = RandomGenerator(seed ^ DressingSalt);
 }
 
 }  // namespace engine

@@ -25,7 +25,16 @@ private:
     std::uint64_t _state;
 };
 
-/// The generator that the game shares: `engine::Random().Range(0, 3)`. The host seeds it; assign to reseed.
+/// The generator of everything that plays: rooms, bonuses, hits, monsters' choices. `engine::Random().Range(0, 3)`.
+/// The host seeds it; assign to reseed.
 RandomGenerator& Random();
+
+/// The generator of what only shows or sounds: props' looks, wind, particles, the scatter of hit numbers, sounds'
+/// clips and pitch. It is apart from `Random`, so that more or less dressing leaves every fight as it was. The host
+/// seeds it from the same seed.
+RandomGenerator& DressingRandom();
+
+/// Gives both generators their start from one seed.
+void SeedRandom(std::uint64_t seed);
 
 }  // namespace engine

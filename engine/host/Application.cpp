@@ -42,7 +42,7 @@ void Application::Start(Options chosen) {
         options.ContentFolder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "data";
     }
     isInternetReachable = !options.Offline;
-    Random() = RandomGenerator(options.Seed);
+    SeedRandom(options.Seed);
     Content::Open(options.ContentFolder);
     Settings::Open(options.DataFolder);
 }

@@ -15,12 +15,6 @@ UpdateList<ParticleSystem>& Listed() {
     return list;
 }
 
-/// Kept apart from the game's generator, so that a change of visuals never changes a run.
-RandomGenerator& Seeds() {
-    static RandomGenerator seeds;
-    return seeds;
-}
-
 }  // namespace
 
 void ReadValue(std::vector<ParticleSystem::Burst>& field, const Value& value, Reader& reader) {
@@ -144,7 +138,7 @@ bool ParticleSystem::Join() {
     if (!GetNode().IsActiveInHierarchy()) return false;
     if (!std::exchange(_isListed, true)) {
         Listed().Add(*this);
-        _random = RandomGenerator(Seeds().Next());
+        _random = RandomGenerator(DressingRandom().Next());
     }
     return true;
 }

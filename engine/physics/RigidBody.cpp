@@ -35,15 +35,13 @@ void RigidBody::SetAngularVelocity(Vec3 velocity) {
 }
 
 void RigidBody::AddExplosionPush(float speed, Vec3 origin, float radius, float upwardModifier) {
-    // A generator of its own: the amount of debris depends on the device, and must not change how a run goes.
-    static RandomGenerator spin;
     const Collider* collider = GetComponent<Collider>();
     const Vec3 center = GetNode().TransformPoint(collider ? collider->Center() : Vec3());
     const float push = speed * (1 - Distance(center, origin) / radius);
     if (_isKinematic || !(push > 0)) return;
     const Vec3 away = Normalized(center - origin + Up * upwardModifier);
     SetVelocity(_velocity + (away == Vec3() ? Up : away) * push);
-    SetAngularVelocity(_angularVelocity + spin.OnUnitSphere() * push * SpinPerSpeed);
+    SetAngularVelocity(_angularVelocity + DressingRandom().OnUnitSphere() * push * SpinPerSpeed);
 }
 
 void RigidBody::OnEnable() {

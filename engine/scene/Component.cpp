@@ -15,6 +15,10 @@ void Component::SetEnabled(bool enabled) {
     Lifecycle::Refresh(*this);
 }
 
+std::string Component::LogName() const {
+    return _type->Name + " on " + _node->Path();
+}
+
 void Component::Destroy() {
     Lifecycle::DestroyLater(*this);
 }

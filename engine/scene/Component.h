@@ -22,6 +22,8 @@ public:
 
     Node& GetNode() const { return *_node; }
     const TypeInfo& GetType() const { return *_type; }
+    /// Its type and its node's path.
+    std::string LogName() const override;
 
     bool IsEnabled() const { return _enabled; }
     /// The enable or disable hook runs inside the call.

@@ -59,6 +59,7 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     /// The names from the top down, joined by "/".
     std::string Path() const;
+    std::string LogName() const override { return Path(); }
     int Layer() const { return _layer; }
     void SetLayer(int layer);
     const std::string& Tag() const { return _tag; }

@@ -73,9 +73,9 @@ void Free(std::uint32_t slot) {
 }
 
 void LogFailure(std::uint32_t slot) {
-    const Component* owner = dynamic_cast<Component*>(scheduler.Origins[slot].Owner.Find());
-    Log::CurrentException(owner ? "a routine of " + owner->GetType().Name + " on " + owner->GetNode().Path()
-                                : "a routine");
+    const Object* owner = scheduler.Origins[slot].Owner.Find();
+    const std::string name = owner ? owner->LogName() : "";
+    Log::CurrentException(name.empty() ? "a routine" : "a routine of " + name);
 }
 
 bool IsDue(const Entry& entry) {

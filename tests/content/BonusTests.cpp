@@ -22,7 +22,7 @@ protected:
         grid.front()[4] = '^';
         grid.back()[4] = '@';
         LoadRoom(grid);
-        Random() = RandomGenerator(1);
+        Random() = RandomGenerator(2);
 
         GameCharacter& hero = Spawn(GameData::Instance().PlayerPrefab(), {0, 0, -1});
         hero.Stats().CriticalHitRate = 0;

@@ -36,13 +36,13 @@ void AudioSourcePlus::OnEnable() {
 
 void AudioSourcePlus::PlayRandomized(float volumeScale) {
     if (!_source || AudioClips.empty() || Time::PreciseNow() - _lastPlayTime < Cooldown - TimeTolerance) return;
-    AudioClip* clip = AudioClips[Random().Range(0, static_cast<int>(AudioClips.size()))];
+    AudioClip* clip = AudioClips[DressingRandom().Range(0, static_cast<int>(AudioClips.size()))];
     _source->SetClip(clip);
-    _source->SetPitch(Random().Range(Pitch.x, Pitch.y));
+    _source->SetPitch(DressingRandom().Range(Pitch.x, Pitch.y));
     if (PlayOneShot) {
         _source->PlayOneShot(clip, volumeScale);
     } else {
-        _source->PlayDelayed(Length(Delay) < NoDelay ? 0 : Random().Range(Delay.x, Delay.y));
+        _source->PlayDelayed(Length(Delay) < NoDelay ? 0 : DressingRandom().Range(Delay.x, Delay.y));
     }
     _lastPlayTime = Time::PreciseNow();
 }

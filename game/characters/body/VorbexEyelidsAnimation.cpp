@@ -8,7 +8,7 @@ namespace game {
 using namespace engine;
 
 void VorbexEyelidsAnimation::OnCreate() {
-    const float phase = Random().Range(0.f, 1.f);
+    const float phase = DressingRandom().Range(0.f, 1.f);
     for (Animator* animator : GetComponentsInChildren<Animator>()) animator->Play(AnimatorHash::Idle, 0, phase);
 }
 

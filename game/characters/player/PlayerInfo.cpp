@@ -295,7 +295,7 @@ void PlayerInfo::OnPostHit(game::GameCharacter& character, const HitResult& resu
     const bool isHeavy = share > HeavyHurt;
     GameCamera::Instance().Shake(isHeavy ? HeavyHurtShake : LightHurtShake);
     const auto& clips = isHeavy ? _heavyHurtAudioClips : _lightHurtAudioClips;
-    if (!clips.empty()) PlayClip(toolkit::ArrayExtender::GetRandom(clips));
+    if (!clips.empty()) PlayClip(toolkit::ArrayExtender::GetRandom(clips, DressingRandom()));
 }
 
 void PlayerInfo::OnPlayerLevelChanged() {

@@ -27,7 +27,7 @@ void Destructible::Damage(int value, Vec3 position) {
     _currentHP = std::max(_currentHP - value, 0);
     if (_currentHP > 0) return;
     Node& debris = _debris->GetNode();
-    debris.SetRotation(Euler(0, Random().Range(0.0f, 360.0f), 0) * debris.Rotation());
+    debris.SetRotation(Euler(0, DressingRandom().Range(0.0f, 360.0f), 0) * debris.Rotation());
     _debris->PlayExplosion(position);
     Unspawn();
 }

@@ -14,7 +14,7 @@ constexpr std::array RockDepths{0.6f, 0.8f, 1.0f};
 
 template <class List>
 auto Pick(const List& list) {
-    return list[static_cast<std::size_t>(Random().Range(0, static_cast<int>(list.size())))];
+    return list[static_cast<std::size_t>(DressingRandom().Range(0, static_cast<int>(list.size())))];
 }
 
 }  // namespace

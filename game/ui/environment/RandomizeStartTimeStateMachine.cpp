@@ -14,7 +14,7 @@ void RandomizeStartTimeStateMachine::Describe(Type<RandomizeStartTimeStateMachin
 }
 
 void RandomizeStartTimeStateMachine::OnStateEnter(Animator& animator, const StateInfo& state, int layer) {
-    if (!_restarting) animator.Play(state.NameHash, layer, Random().Range(_minRange, _maxRange));
+    if (!_restarting) animator.Play(state.NameHash, layer, DressingRandom().Range(_minRange, _maxRange));
 }
 
 }  // namespace game

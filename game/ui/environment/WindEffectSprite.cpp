@@ -23,11 +23,11 @@ void WindEffectSprite::Describe(Type<WindEffectSprite>& type) {
 }
 
 bool WindEffectSprite::Plant(Renderer& renderer) {
-    _randomOffset = Random().Range(-OffsetRange, OffsetRange);
-    GetNode().SetLocalScale(GetNode().LocalScale() * Random().Range(1 - ScaleRange, 1 + ScaleRange));
+    _randomOffset = DressingRandom().Range(-OffsetRange, OffsetRange);
+    GetNode().SetLocalScale(GetNode().LocalScale() * DressingRandom().Range(1 - ScaleRange, 1 + ScaleRange));
     renderer.GetNode().GetOrAddComponent<VisibilityDetection>().Main = this;
     Renderer::WatchVisibility(renderer.GetNode());
-    return Random().Value() < 0.5f;
+    return DressingRandom().Value() < 0.5f;
 }
 
 void WindEffectSprite::Bend() {

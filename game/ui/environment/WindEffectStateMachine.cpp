@@ -34,7 +34,7 @@ void WindEffectStateMachine::OnStateUpdate(Animator& animator, const StateInfo&,
     const float twist = animator.GetFloat(AnimatorHash::Twist);
     animator.SetFloat(AnimatorHash::Twist, WindBend::NextTwist(twist, wind, Wiggle, Mass, Strength, UpdateInterval));
     animator.SetFloat(AnimatorHash::Speed, std::min(CalmSpeed + std::abs(wind) * SpeedPerWind, MaxSpeed));
-    _latestUpdateTime = Time::Now() + Random().Range(0.f, UpdateJitter);
+    _latestUpdateTime = Time::Now() + DressingRandom().Range(0.f, UpdateJitter);
 }
 
 }  // namespace game

@@ -99,9 +99,9 @@ void UIHitPopup::Display(GameCharacter& target, Vec3, int animationHash, float a
 void UIHitPopup::DisplayHelper(GameCharacter& target, Vec3 direction, const HitResult& hitResult) {
     Vec3 position = PlaceOver(target);
     if (hitResult.Value > 0) position.y -= SlotHeight * static_cast<float>(StackOn(target));
-    if (hitResult.Damage() > 0) position.x += Random().Range(-SidewaysScatter, SidewaysScatter);
+    if (hitResult.Damage() > 0) position.x += DressingRandom().Range(-SidewaysScatter, SidewaysScatter);
     GetNode().SetPosition(position);
-    GetNode().SetForward(Euler(0, Random().Range(-DirectionScatter, DirectionScatter), 0) * -direction);
+    GetNode().SetForward(Euler(0, DressingRandom().Range(-DirectionScatter, DirectionScatter), 0) * -direction);
 
     const Look look = LookOf(hitResult);
     SetText(look.Text);

@@ -141,7 +141,7 @@ void UIPlayerInfo::UpdateVisuals(bool isInitializing) {
 }
 
 Routine UIPlayerInfo::CountGold() {
-    const int clip = Random().Range(0, static_cast<int>(_goldCollectedClips.size()));
+    const int clip = DressingRandom().Range(0, static_cast<int>(_goldCollectedClips.size()));
     toolkit::Audio::Instance().PlayOneShot(GameData::Instance().UISFXMixerGroup(),
                                            _goldCollectedClips.at(static_cast<std::size_t>(clip)));
     _goldAnimator->SetTrigger(AnimatorHash::Flash);

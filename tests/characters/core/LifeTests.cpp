@@ -194,12 +194,20 @@ TEST_F(CharacterLife, ScopesBatchNotificationsAndListenersComeBeforeDeath) {
     EXPECT_EQ(ally.HP(), 7);
 }
 
-TEST_F(CharacterLife, AListenerThatThrowsDuringAnotherExceptionIsOnlyLogged) {
+TEST_F(CharacterLife, AListenerThatThrowsIsOnlyLoggedAlsoWhileAnotherExceptionUnwinds) {
     GameCharacter& ally = SpawnAlly();
     ally.PostHit.Add([](auto&&...) { throw std::runtime_error("first"); });
     const Subscription second = ally.StatsChanged.Add([](GameCharacter&) { throw std::logic_error("second"); });
+    ExpectError("first");
     ExpectError("second");
-    EXPECT_THROW(Hurt(ally, 10), std::runtime_error);
+    Hurt(ally, 10);
+    EXPECT_EQ(ally.HP(), ally.Stats().ActualMaxHP() - 10);
+    EXPECT_THROW(
+        {
+            const auto scope = ally.StatsChanger();
+            throw std::runtime_error("third");
+        },
+        std::runtime_error);
 
     ally.StatsChanged.Remove(second);
     ally.SetHP(0);

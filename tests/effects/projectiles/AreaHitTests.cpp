@@ -105,6 +105,34 @@ TEST_F(AreaHits, WhoStaysInsideIsHitAtIntervalsAndLosesEndlessEffectsOnLeaving) 
     EXPECT_FALSE(victim.Stats().IsSilenced());
 }
 
+TEST_F(AreaHits, AHandlerThatThrowsEndsItselfOnlyAndTheHitIsCounted) {
+    const std::array targets{&SpawnDummy({0, 0, -1}), &SpawnDummy({0, 0, 1})};
+    Node& eavesdropper = Node::Create("Eavesdropper");
+    const Ref<Node> gone = Node::Create("Gone");
+    gone->DestroyNow();
+    std::string heard;
+    for (GameCharacter* target : targets) {
+        target->PostHit.Add([&](GameCharacter&, const HitResult&, Vec3, GameCharacter*) { heard += 'a'; });
+        target->PostHit.Add(&eavesdropper,
+                            [&](GameCharacter&, const HitResult&, Vec3, GameCharacter*) { heard += gone->Name(); });
+        target->PostHit.Add([&](GameCharacter&, const HitResult&, Vec3, GameCharacter*) { heard += 'c'; });
+    }
+    std::vector<LogMessage> errors;
+    const Subscription listener = Log::Received().Add([&](const LogMessage& message) {
+        if (message.Type != LogType::Log && message.Type != LogType::Warning) errors.push_back(message);
+    });
+    ExpectError("destroyed object");
+
+    // The first hit reaches the limit, so the area is off before the second target's contact.
+    PlaceZone(R"("_maxHitCount": 1)");
+    RunFrames(3);
+    Log::Received().Remove(listener);
+    EXPECT_EQ(heard, "ac");
+    EXPECT_EQ(Damage(*targets[0]) + Damage(*targets[1]), 10);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0].Trace, testing::HasSubstr("Eavesdropper"));
+}
+
 TEST_F(AreaHits, PropsUseUpPenetrationAndASpentShotBreaksNoMore) {
     EXPECT_EQ(PlaceZone(R"("_penetration": -1)").ApplyPenetrationOnProps(50), 50);
     EXPECT_EQ(PlaceZone(R"("_affectProps": false)").ApplyPenetrationOnProps(50), 0);

@@ -192,18 +192,22 @@ TEST_F(RoomStages, NoShotDebrisOrDarknessComesAlongIntoTheNextRoom) {
         "ProjectileSpawner": {"_spawnOnEndPremature": true, "_projectileGroups": [{"Projectile": "./Burst"}]},
         "children": {"Burst": {"base": "projectiles/stationary"}, "Look": {
             "ProjectileFX": {"enabled": false, "_darkenIntensity": 0.75}, "SpriteRenderer": {"sprite": "textures/soft-disc"}}}})");
-    const auto shots = [] { return Run().ProjectilesTransform().GetComponentsInChildren<ProjectileBase>().size(); };
+    // Only the hero's count: the monsters of the next room may be at it already.
+    const auto shots = [&] {
+        return std::ranges::count_if(Run().ProjectilesTransform().GetComponentsInChildren<ProjectileBase>(),
+                                     [&](const ProjectileBase* shot) { return shot->Source() == Player; });
+    };
     // The second round takes the same copy, and so shows that its own template was left alone.
     for (int round = 0; round < 2; ++round) {
         gloom.Spawn(Player, {}, nullptr, Forward);
         Content::Load<Destructible>("props/pod").GetNode().Instantiate().GetComponent<Destructible>()->Damage(100, {});
         RunFor(0.5);
-        EXPECT_EQ(std::tuple(shots(), Map::Instance().LightIntensity()), std::tuple(1u, 0.25f));
+        EXPECT_EQ(std::tuple(shots(), Map::Instance().LightIntensity()), std::tuple(1, 0.25f));
         EXPECT_TRUE(Scenes::FindComponent<ShardsExplosionFX>());
 
         chapter.LoadNextRoom();
         RunFor(1);
-        EXPECT_EQ(std::tuple(shots(), Map::Instance().LightIntensity()), std::tuple(0u, 1));
+        EXPECT_EQ(std::tuple(shots(), Map::Instance().LightIntensity()), std::tuple(0, 1));
         EXPECT_FALSE(Scenes::FindComponent<ShardsExplosionFX>());
     }
 }
