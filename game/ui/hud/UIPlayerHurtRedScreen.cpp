@@ -41,11 +41,12 @@ void UIPlayerHurtRedScreen::Forget(GameCharacter& character) {
     character.PostHit.RemoveAll(this);
 }
 
-void UIPlayerHurtRedScreen::PlayerPostHit(GameCharacter&, const HitResult& hitResult, Vec3, GameCharacter*) {
+void UIPlayerHurtRedScreen::PlayerPostHit(GameCharacter& player, const HitResult& hitResult, Vec3, GameCharacter*) {
     if (!IsDamage(hitResult.Element) || hitResult.BlockedOrMissed()) return;
     // The result says what this very hit did: the stats are only heard of after it, and two hits in a row may share
-    // one change of stats.
-    const bool onBarrier = hitResult.Barrier != HitBarrier::NoBarrier;
+    // one change of stats. One that took nothing, as on an invulnerable player, shows what stands in its way.
+    const bool tookNothing = hitResult.Value == 0 && hitResult.Barrier == HitBarrier::NoBarrier;
+    const bool onBarrier = hitResult.Barrier != HitBarrier::NoBarrier || (tookNothing && player.BP() > 0);
     _hurtCanvas->SetActive(!onBarrier);
     _barrierCanvas->SetActive(onBarrier);
     _animator->SetTrigger(onBarrier ? AnimatorHash::BarrierHitByElite : AnimatorHash::HealthHitByElite);

@@ -85,6 +85,16 @@ TEST_F(PanelTest, TheBarrierFlashesOnlyForAHitThatItTookItself) {
         EXPECT_EQ(IsShown("Hurt/Barrier"), c.OnBarrier);
         EXPECT_EQ(IsShown("Hurt/Health"), !c.OnBarrier);
     }
+
+    // A blow that an invulnerable hero takes nothing of shows what stands in its way.
+    Hero->Stats().ApplyModifiers({.Invulnerability = true});
+    for (const int bp : {30, 0}) {
+        SCOPED_TRACE(bp);
+        Hero->SetBP(bp);
+        Hurt(*Hero, 20);
+        EXPECT_EQ(IsShown("Hurt/Barrier"), bp > 0);
+        EXPECT_EQ(IsShown("Hurt/Health"), bp == 0);
+    }
 }
 
 TEST_F(PanelTest, TheTargetsLossStaysASecondThenDrainsAndItsPanelGoesWithIt) {
