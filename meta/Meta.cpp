@@ -7,6 +7,7 @@
 #include "game/run/GameSettings.h"
 #include "game/ui/widgets/UIAccountExpLevel.h"
 #include "meta/account/MetaPlayerAccount.h"
+#include "meta/account/Moment.h"
 #include "meta/backend/Backend.h"
 #include "meta/menu/daily/MetaDailyRewardsPopup.h"
 #include "meta/menu/tutorial/MetaTutorialScreen.h"
@@ -135,9 +136,9 @@ Wait Meta::MenuIsBack() const {
 void Meta::OnFrame() {
     if (!_playerAccount) return;
     const double now = toolkit::TimeUtils::CurrentTimestamp();
-    const bool isNewDay = now >= _playerAccount->DailyResetTime();
+    const bool isNewDay = Moment::HasCome(_playerAccount->DailyResetTime(), now);
     if (isNewDay) _playerAccount->ResetDaily();
-    const bool isNewMonth = now >= _playerAccount->MonthlyResetTime();
+    const bool isNewMonth = Moment::HasCome(_playerAccount->MonthlyResetTime(), now);
     if (isNewMonth) _playerAccount->ResetMonthly();
     if (isNewDay || isNewMonth) _playerAccount->Save();
 }

@@ -103,6 +103,7 @@ std::string AccountRecord::ToJson() const {
         {"_monthlyResetTime", WriteMoment(_monthlyResetTime)},
         {"_dailyRewardClaimedTotal", _dailyRewardClaimedTotal},
         {"IsDailyRewardClaimed", IsDailyRewardClaimed},
+        {"_dailyResetDays", WriteList(_dailyResetDays, Moment::Format)},
     });
     return record.ToJson();
 }
@@ -146,6 +147,13 @@ void AccountRecord::ReadJson(std::string_view text, MetaPlayerAccount& account) 
     Read(record, "_monthlyResetTime", _monthlyResetTime);
     Read(record, "_dailyRewardClaimedTotal", _dailyRewardClaimedTotal, 0, LargestCounter);
     Read(record, "IsDailyRewardClaimed", IsDailyRewardClaimed);
+    if (const Value* days = record.Find("_dailyResetDays")) {
+        _dailyResetDays.clear();
+        for (const Value& day : days->AsList()) {
+            if (const auto moment = Moment::Parse(day.AsString())) _dailyResetDays.insert(Moment::Midnight(*moment));
+        }
+        while (_dailyResetDays.size() > RememberedDays) _dailyResetDays.erase(_dailyResetDays.begin());
+    }
 }
 
 void AccountRecord::ReadBlock(const Value& block, MetaPlayerAccount& account) {

@@ -50,6 +50,10 @@ protected:
     /// Unset until the first reset.
     std::optional<double> _dailyResetTime, _monthlyResetTime;
     int _dailyRewardClaimedTotal = 0;
+    /// The midnights of the latest days whose daily reset ran, so that a day that the clock brings round again is not
+    /// paid twice. Reaches back about a month for a clock that is set back.
+    std::set<double> _dailyResetDays;
+    static constexpr size_t RememberedDays = 40;
 
 private:
     void ReadBlock(const engine::Value& block, MetaPlayerAccount& account);

@@ -79,6 +79,7 @@ void MetaPlayerAccount::Reset() {
     _dailyQuests.clear();
     DailyQuestProgressionClaimed = DailyFreeChestOpened = false;
     _dailyResetTime = _monthlyResetTime = std::nullopt;
+    _dailyResetDays.clear();
 }
 
 void MetaPlayerAccount::Repair() {

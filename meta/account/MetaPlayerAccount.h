@@ -162,6 +162,8 @@ private:
     void Tidy();
     void FillVitalSlots();
     void CatchUpWithClock();
+    /// Answers false for a day that had its daily reset already.
+    bool RememberResetDay(double timestamp);
     void SetAside(const std::string& text, std::string_view reason);
     bool Owns(const Gear& gear) const;
     double RefillTime() const;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -20,6 +21,14 @@ double ToTimestamp(sys_seconds time) {
 
 }  // namespace
 
+double Moment::Clamped(double timestamp) {
+    return std::clamp(timestamp, Earliest, Latest);
+}
+
+bool Moment::HasCome(double moment, double now) {
+    return now >= moment && moment < Latest;
+}
+
 std::string Moment::Format(double timestamp) {
     const sys_days midnight = floor<days>(ToTime(timestamp));
     const year_month_day date = midnight;
@@ -35,6 +44,10 @@ std::optional<double> Moment::Parse(const std::string& text) {
     if (!date.ok()) return {};
     const double timestamp = ToTimestamp(sys_days(date) + hours(h) + minutes(min) + seconds(s));
     return Format(timestamp) == text ? std::optional(timestamp) : std::nullopt;
+}
+
+double Moment::Midnight(double timestamp) {
+    return ToTimestamp(floor<days>(ToTime(timestamp)));
 }
 
 double Moment::NextMidnight(double timestamp) {

@@ -14,7 +14,8 @@ constexpr const char* FullRecord =
     R"("_equippedGearIDs":[7,-1,-1,-1,-1],"_gears":[{"_dataId":"WEAPON.Gun","_id":7,"_level":12,"_rarity":1}],)"
     R"("_resources":[{"_dataId":"RESOURCE.Sap","_amount":4}],"_chaptersProgress":[30,4],)"
     R"("_talents":[{"_dataId":"Forgotten","_level":2}],"DailyQuestProgressionClaimed":true,)"
-    R"("_dailyResetTime":"03/03/2026 00:00:00","_monthlyResetTime":"","_dailyRewardClaimedTotal":2,"IsDailyRewardClaimed":true})";
+    R"("_dailyResetTime":"03/03/2026 00:00:00","_monthlyResetTime":"","_dailyRewardClaimedTotal":2,"IsDailyRewardClaimed":true,)"
+    R"("_dailyResetDays":["03/01/2026 00:00:00","03/02/2026 00:00:00"]})";
 
 class RecordTest : public AccountTest {
 protected:

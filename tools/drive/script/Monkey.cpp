@@ -8,6 +8,7 @@
 #include "engine/host/adverts/PlaceholderAdvert.h"
 #include "game/run/Game.h"
 #include "tools/drive/autoplay/Autoplay.h"
+#include "tools/drive/script/Runner.h"
 #include "tools/drive/script/Sight.h"
 
 using namespace engine;
@@ -48,7 +49,9 @@ public:
         if (draw < 97) return _player.RunFor(_random.Range(0.5f, 4.f));
         if (draw < 99) return LoseFocus();
         constexpr float Day = 86400;
-        Time::SetCalendar(Time::Calendar() + _random.Range(-1.f, 3.f) * (_random.Value() < 0.8f ? Day : 15 * Day));
+        const double moved = Time::Calendar() + _random.Range(-1.f, 3.f) * (_random.Value() < 0.8f ? Day : 15 * Day);
+        // Like the calendar command, it keeps to the years that the game can store.
+        if (IsCalendarDate(moved)) Time::SetCalendar(moved);
     }
 
 private:
