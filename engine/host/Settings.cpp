@@ -48,15 +48,29 @@ void RefuseFolder(const fs::path& file) {
     if (std::error_code ignored; fs::is_directory(file, ignored)) throw InTheWay(file);
 }
 
-void Lock(const fs::path& folder) {
-    // Making the folder would only say that something exists there.
-    if (std::error_code ignored; fs::is_symlink(fs::symlink_status(folder, ignored)) && !fs::exists(folder, ignored)) {
+/// Making the folder would only say that something exists there.
+void RefuseBrokenLink(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(folder, error))) return;
+    if (fs::status(folder, error).type() == fs::file_type::not_found) {
         throw std::runtime_error(fmt::format("Cannot save in {}: it is a link to {}, which does not exist",
-                                             folder.string(), fs::read_symlink(folder, ignored).string()));
+                                             folder.string(), fs::read_symlink(folder, error).string()));
     }
+    if (error == std::errc::too_many_symbolic_link_levels) {
+        throw std::runtime_error("Cannot save in " + folder.string() + ": it is a link that leads back to itself");
+    }
+}
+
+void Lock(const fs::path& folder) {
+    RefuseBrokenLink(folder);
     // Say why the folder cannot be made, rather than that the lock file then cannot be found.
     if (std::error_code error; !fs::create_directories(folder, error) && error) {
         throw std::runtime_error("Cannot save in " + folder.string() + ": " + error.message());
+    }
+    // Otherwise the first of our files to be written would report it, as some other fault of its own.
+    if (access(folder.c_str(), W_OK) != 0) {
+        throw std::runtime_error(
+            fmt::format("Cannot save in {}: the game may not write in it ({})", folder.string(), std::strerror(errno)));
     }
     const fs::path lock = folder / "settings.lock";
     RefuseFolder(lock);
@@ -161,8 +175,7 @@ void Settings::Open(const fs::path& folder) {
         throw;
     } catch (const std::exception& error) {
         Close();
-        throw std::runtime_error(
-            fmt::format("Cannot save in {}; is the disk full? ({})", folder.string(), error.what()));
+        throw std::runtime_error(fmt::format("Cannot save in {}: {}", folder.string(), error.what()));
     }
     try {
         file->CopyTo(goodCopy);

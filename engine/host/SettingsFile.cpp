@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace engine {
 
 class SettingsFile::Statement {
@@ -30,8 +32,12 @@ public:
         return text ? std::string(text, sqlite3_column_bytes(_statement, column)) : "";
     }
 
+    /// An integer that an int cannot hold is kept as its digits, rather than read as some other number.
     Setting Column(int column) const {
-        if (sqlite3_column_type(_statement, column) == SQLITE_INTEGER) return sqlite3_column_int(_statement, column);
+        if (sqlite3_column_type(_statement, column) == SQLITE_INTEGER) {
+            const sqlite3_int64 number = sqlite3_column_int64(_statement, column);
+            if (std::in_range<int>(number)) return static_cast<int>(number);
+        }
         return Text(column);
     }
 

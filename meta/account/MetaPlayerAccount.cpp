@@ -51,10 +51,15 @@ void MetaPlayerAccount::Load() {
 }
 
 void MetaPlayerAccount::SetAside(const std::string& text, std::string_view reason) {
+    // The same damage met at every launch is kept once.
     std::string key = UnreadableKey;
-    for (int number = 2; Settings::HasKey(key); ++number) key = UnreadableKey + std::to_string(number);
-    Settings::SetString(key, text);
-    Log::Error("The stored account {}. It is kept as \"{}\", and a new one starts.", reason, key);
+    for (int number = 2; Settings::HasKey(key) && Settings::GetString(key) != text; ++number) {
+        key = UnreadableKey + std::to_string(number);
+    }
+    const bool isKept = Settings::HasKey(key);
+    if (!isKept) Settings::SetString(key, text);
+    Log::Error("The stored account {}. It is kept as \"{}\"{}, and a new one starts.", reason, key,
+               isKept ? " already" : "");
 }
 
 void MetaPlayerAccount::Tidy() {

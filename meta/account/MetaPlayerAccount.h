@@ -13,7 +13,7 @@ class MetaPlayerAccount : public engine::Asset, public AccountRecord {
 public:
     static constexpr const char* SaveKey = "Account";
     /// Where a record that cannot be read, or that was never loaded, is kept. A number is appended when the key is
-    /// taken.
+    /// taken by another text; a text that is kept already is not kept again.
     static constexpr const char* UnreadableKey = "Account.Unreadable";
     static constexpr int MaxEnergy = 30;
     static constexpr double EnergyGainInterval = 300;

@@ -1,4 +1,6 @@
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -7,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/host/Settings.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SettingsFileEdit.h"
 
 using namespace engine;
 
@@ -19,6 +22,21 @@ protected:
         Settings::Open(DataFolder());
     }
     static std::string TextOfFrame(int frame) { return std::string(20000, 'a' + frame % 26); }
+
+    /// The owner of a folder may write in it whatever its permissions while it holds the capabilities of an
+    /// administrator, as tests often do. This gives them up, opens the folder, and exits 1 with the refusal.
+    [[noreturn]] static void OpenAsAPlayer(const std::filesystem::path& folder) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+        if (syscall(SYS_capset, &header, none) != 0) std::exit(2);
+        try {
+            Settings::Open(folder);
+        } catch (const std::exception& error) {
+            std::fputs(error.what(), stderr);
+            std::exit(1);
+        }
+        std::exit(0);
+    }
 };
 
 TEST_F(SettingsTest, ValuesComeBackAfterARelaunchAndASecondInstanceIsRefused) {
@@ -37,6 +55,10 @@ TEST_F(SettingsTest, ValuesComeBackAfterARelaunchAndASecondInstanceIsRefused) {
     EXPECT_EQ(Settings::GetInt("words", -1), -1);
     EXPECT_EQ(Settings::GetString("number"), "7");
     EXPECT_FALSE(Settings::HasKey("gone"));
+    // Nor does a number too large for an int read as another number.
+    EditSettingsFile(DataFolder(), "INSERT INTO settings VALUES('large', 1099511627776)");
+    EXPECT_EQ(Settings::GetString("large"), "1099511627776");
+    EXPECT_EQ(Settings::GetInt("large", -1), -1);
 
     EXPECT_THAT([&] { Settings::Open(DataFolder()); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
@@ -53,6 +75,11 @@ TEST_F(SettingsTest, AFolderThatCannotBeUsedIsRefusedWithWhatIsWrongAndWhere) {
          [](const fs::path& data) {
              fs::create_symlink(data / "gone", data / "linked");
              return data / "linked";
+         }},
+        {"looped", "it is a link that leads back to itself",
+         [](const fs::path& data) {
+             fs::create_symlink("looped", data / "looped");
+             return data / "looped";
          }},
         {"settings.db", "it is a folder",
          [](const fs::path& data) {
@@ -75,6 +102,22 @@ TEST_F(SettingsTest, AFolderThatCannotBeUsedIsRefusedWithWhatIsWrongAndWhere) {
                     testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
                         testing::HasSubstr((data / c.Arranged).string() + ": "), testing::HasSubstr(c.Complaint))))
             << c.Arranged;
+    }
+    Relaunch();
+}
+
+TEST_F(SettingsTest, AFolderThatTheGameMayNotWriteInIsNamedSo) {
+    namespace fs = std::filesystem;
+    const fs::path fresh = DataFolder() / "fresh";
+    fs::create_directory(fresh);
+    Settings::Close();
+    for (const fs::path& folder : {fresh, DataFolder()}) {
+        fs::permissions(folder, fs::perms::all, fs::perm_options::remove);
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::add);
+        EXPECT_EXIT(OpenAsAPlayer(folder), testing::ExitedWithCode(1),
+                    "Cannot save in " + folder.string() + ": the game may not write in it")
+            << folder;
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
     }
     Relaunch();
 }

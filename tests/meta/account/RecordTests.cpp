@@ -76,4 +76,13 @@ TEST_F(RecordTest, AnUnreadableRecordIsKeptAsideAndANewAccountStarts) {
     }
 }
 
+TEST_F(RecordTest, AnUnreadableTextIsKeptAsideOnceHoweverOftenItIsMet) {
+    ExpectError("cannot be read");
+    for (const char* text : {"[1]", "[2]", "[1]", "[1]", "[2]"}) LoadFrom(text);
+    EXPECT_EQ(Settings::GetString("Account.Unreadable"), "[1]");
+    EXPECT_EQ(Settings::GetString("Account.Unreadable2"), "[2]");
+    EXPECT_FALSE(Settings::HasKey("Account.Unreadable3"));
+    EXPECT_TRUE(WasLogged(R"(It is kept as "Account.Unreadable2" already)"));
+}
+
 }  // namespace

@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredState{"FlagNull", "UPDATE settings SET value = NULL WHERE key = 'IsNewPlayerAccount'",
                                 "Account.Unreadable", nullptr, "was never loaded"},
                     StoredState{"RecordAsInteger", "UPDATE settings SET value = 7 WHERE key = 'Account'",
-                                "Account.Unreadable", "7", "cannot be read"}),
+                                "Account.Unreadable", "7", "cannot be read"},
+                    StoredState{"RecordAsLargeInteger",
+                                "UPDATE settings SET value = 1099511627776 WHERE key = 'Account'", "Account.Unreadable",
+                                "1099511627776", "cannot be read"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
