@@ -48,11 +48,20 @@ void MetaHUD::OnShowing() {
     UpdateUI(false);
 }
 
+void MetaHUD::OnFrame() {
+    // Nothing is raised when a unit is regained. A hidden bar catches up when it shows.
+    if (DisplayState() != DisplayStateType::Hidden) UpdateEnergy(true);
+}
+
 void MetaHUD::UpdateUI(bool animate) {
     const MetaPlayerAccount& account = Meta::Instance().PlayerAccount();
-    UpdateCounter(_energy, account.Energy(), *_energyText, *_energyChangeTemplate, animate);
+    UpdateEnergy(animate);
     UpdateCounter(_gold, account.Gold(), *_goldText, *_goldChangeTemplate, animate);
     UpdateCounter(_gem, account.Gem(), *_gemText, *_gemChangeTemplate, animate);
+}
+
+void MetaHUD::UpdateEnergy(bool animate) {
+    UpdateCounter(_energy, Meta::Instance().PlayerAccount().Energy(), *_energyText, *_energyChangeTemplate, animate);
 }
 
 void MetaHUD::UpdateCounter(Counter& counter, int value, Label& text, Label& changeTemplate, bool animate) {

@@ -9,7 +9,8 @@ class Label;
 
 namespace meta {
 
-/// The top bar: energy, gold and gems. It follows the account's saves, so regained energy shows only at the next one.
+/// The top bar: energy, gold and gems. It follows the account's saves, and while it shows, energy that the clock gives
+/// back, which changes no stored value.
 class MetaHUD : public game::UIBlurPopup {
 public:
     static void Describe(engine::Type<MetaHUD>& type);
@@ -30,8 +31,10 @@ private:
 
     void OnStart() override;
     void OnShowing() override;
+    void OnFrame() override;
     void PlayerAccountChanged() { UpdateUI(true); }
     void UpdateUI(bool animate);
+    void UpdateEnergy(bool animate);
     void UpdateCounter(Counter& counter, int value, engine::Label& text, engine::Label& changeTemplate, bool animate);
     void ShowChangePopup(int oldValue, int newValue, engine::Label& changeTemplate);
 
