@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
-#include <functional>
 #include <utility>
 
+#include "engine/core/Hash.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -22,10 +22,6 @@ double Widen(float value) {
 
 /// Up to this many members, a scan is as quick as the table.
 constexpr std::size_t MostScanned = 8;
-
-std::size_t Hash(std::string_view name) {
-    return std::hash<std::string_view>()(name);
-}
 
 }  // namespace
 
@@ -160,7 +156,7 @@ const Value::Member* Value::Table::Find(std::string_view name) const {
         return found == Items.end() ? nullptr : &*found;
     }
     const std::size_t mask = Slots.size() - 1;
-    for (std::size_t slot = Hash(name) & mask; Slots[slot] != 0; slot = (slot + 1) & mask) {
+    for (std::size_t slot = KeyedHash(name) & mask; Slots[slot] != 0; slot = (slot + 1) & mask) {
         if (const Member& member = Items[Slots[slot] - 1]; member.Name == name) return &member;
     }
     return nullptr;
@@ -186,7 +182,7 @@ void Value::Table::Reindex() {
 
 void Value::Table::Enter(std::uint32_t position) {
     const std::size_t mask = Slots.size() - 1;
-    std::size_t slot = Hash(Items[position].Name) & mask;
+    std::size_t slot = KeyedHash(Items[position].Name) & mask;
     while (Slots[slot] != 0) slot = (slot + 1) & mask;
     Slots[slot] = position + 1;
 }

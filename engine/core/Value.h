@@ -77,8 +77,9 @@ private:
     /// The members of an object in their order, and once there are more than a few, a table that finds them by name.
     struct Table {
         Members Items;
-        /// Open addressing on the hash of the name: a member's position plus one, or 0 where none is. It holds no
-        /// names, so the members may move. Of two members with one name, the first is found.
+        /// Open addressing on the keyed hash of the name, so that no choice of names makes a search long: a member's
+        /// position plus one, or 0 where none is. It holds no names, so the members may move. Of two members with one
+        /// name, the first is found.
         std::vector<std::uint32_t> Slots;
 
         const Member* Find(std::string_view name) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Curve.h"
 #include "engine/core/Event.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
 
@@ -83,6 +84,21 @@ TEST(Value, ALargeObjectKeepsItsOrderAndEachNameOnce) {
     for (int i = 1; i <= 41; ++i) EXPECT_EQ(read.Get(fmt::format("m{}", i)).AsInt(), i == 20 ? 0 : i) << i;
     EXPECT_EQ(read.AsObject().back().Name, "m41");
     EXPECT_EQ(read.AsObject()[39].Name, "m20");
+}
+
+// A crafted record: names found by trial to share the low 12 bits of the library's string hash, which would all land
+// in one run of a table of 4096 places.
+TEST(KeyedHash, SpreadsNamesChosenToCollideUnderThePlainHash) {
+    constexpr std::uint64_t Mask = 4095;
+    std::set<std::uint64_t> places;
+    for (int i = 0, found = 0; found < 512; ++i) {
+        const std::string name = fmt::format("n{}", i);
+        if ((std::hash<std::string_view>()(name) & Mask) != 0) continue;
+        ++found;
+        places.insert(KeyedHash(name) & Mask);
+    }
+    // Spread at random, 512 names take about 481 places, give or take 6.
+    EXPECT_GT(places.size(), 440u);
 }
 
 TEST(Math, WholeNumbersSaturateAndHalvesGoToEven) {
