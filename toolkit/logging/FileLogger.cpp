@@ -146,9 +146,14 @@ void FileLogger::OnLogMessageReceived(const LogMessage& message) {
                            "</div></td></tr>\n",
                            type, stamp.LocalTime, stamp.Zone, ToHtml(message.Text), ToHtml(stack)));
     } catch (const std::exception& failure) {
+        // A full disk fails every message until it is freed: tell the first failure and try the rest quietly.
+        if (_unwritten++ > 0) return;
         fmt::print("Exception during logging to text file: {}\n", failure.what());
         throw;
     }
+    if (_unwritten == 0) return;
+    fmt::print("Logging to text file resumed, messages lost: {}\n", _unwritten);
+    _unwritten = 0;
 }
 
 }  // namespace toolkit
