@@ -83,7 +83,20 @@ std::string ToHtml(std::string_view text) {
 }
 
 void Append(const std::string& path, std::string_view head, const std::string& entry) {
-    AppendToFile(path, std::filesystem::exists(path) ? entry : fmt::format("{}{}{}", ByteOrderMark, head, entry));
+    std::error_code error;
+    const bool isNew = !std::filesystem::exists(path);
+    const std::uintmax_t size = isNew ? 0 : std::filesystem::file_size(path, error);
+    try {
+        AppendToFile(path, isNew ? fmt::format("{}{}{}", ByteOrderMark, head, entry) : entry);
+    } catch (const std::exception&) {
+        // A full disk may take part of an entry: cut it off, or the next entry would go on from the middle of it.
+        if (isNew) {
+            std::filesystem::remove(path, error);
+        } else if (!error) {
+            std::filesystem::resize_file(path, size, error);
+        }
+        throw;
+    }
 }
 
 bool DeletePair(const std::string& text, const std::string& html) {

@@ -1,5 +1,7 @@
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include "engine/core/Files.h"
@@ -126,6 +128,29 @@ TEST_F(ServiceTest, TheFileLoggerTellsAFullDiskOnceAndAgainWhenItWritesOnceMore)
         EXPECT_EQ(errorsAfter.Text(), "warning: Kept too\n");
         EXPECT_THAT(ReadFile(FileLogger::LogsPath()), HasSubstr("LOG | Kept\n"));
         EXPECT_THAT(ReadFile(FileLogger::LogsPath()), testing::Not(HasSubstr("Lost")));
+    }
+}
+
+TEST_F(ServiceTest, AnEntryThatTheDiskTakesOnlyPartOfIsCutOffAndTheNextStartsCleanly) {
+    FileLogger::Instance();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    for (const bool isFirst : {true, false}) {
+        FileLogger::DeletePlayerLogs();
+        if (!isFirst) Log::Info("Before");
+        const std::string before = isFirst ? "" : ReadFile(FileLogger::LogsPath());
+        // Files may grow by a few bytes only, so the long entry is written in part before the write fails.
+        const rlimit full{before.size() + 20, unlimited.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        Log::Info("{}", std::string(100, 'x'));
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        EXPECT_EQ(std::filesystem::exists(FileLogger::LogsPath()), !isFirst);
+        if (!isFirst) EXPECT_EQ(ReadFile(FileLogger::LogsPath()), before);
+
+        Log::Info("After");
+        EXPECT_EQ(ReadFile(FileLogger::LogsPath()),
+                  before + (isFirst ? "\xEF\xBB\xBF" : "") + "[2026/03/02 12:00:00.000 (UTC+00:00)] LOG | After\n  \n");
     }
 }
 
