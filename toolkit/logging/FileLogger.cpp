@@ -83,7 +83,20 @@ std::string ToHtml(std::string_view text) {
 }
 
 void Append(const std::string& path, std::string_view head, const std::string& entry) {
-    AppendToFile(path, std::filesystem::exists(path) ? entry : fmt::format("{}{}{}", ByteOrderMark, head, entry));
+    std::error_code error;
+    const bool isNew = !std::filesystem::exists(path);
+    const std::uintmax_t size = isNew ? 0 : std::filesystem::file_size(path, error);
+    try {
+        AppendToFile(path, isNew ? fmt::format("{}{}{}", ByteOrderMark, head, entry) : entry);
+    } catch (const std::exception&) {
+        // A full disk may take part of an entry: cut it off, or the next entry would go on from the middle of it.
+        if (isNew) {
+            std::filesystem::remove(path, error);
+        } else if (!error) {
+            std::filesystem::resize_file(path, size, error);
+        }
+        throw;
+    }
 }
 
 bool DeletePair(const std::string& text, const std::string& html) {
@@ -146,9 +159,14 @@ void FileLogger::OnLogMessageReceived(const LogMessage& message) {
                            "</div></td></tr>\n",
                            type, stamp.LocalTime, stamp.Zone, ToHtml(message.Text), ToHtml(stack)));
     } catch (const std::exception& failure) {
+        // A full disk fails every message until it is freed: tell the first failure and try the rest quietly.
+        if (_unwritten++ > 0) return;
         fmt::print("Exception during logging to text file: {}\n", failure.what());
         throw;
     }
+    if (_unwritten == 0) return;
+    fmt::print("Logging to text file resumed, messages lost: {}\n", _unwritten);
+    _unwritten = 0;
 }
 
 }  // namespace toolkit
