@@ -89,14 +89,16 @@ TEST_F(StartUpTest, AFileThatIsNotAsItWasPackedEndsTheGameWithItsNameWhateverFai
         Harm How;
         /// What needs it once the menu is up, if the menu does not.
         std::function<void()> Use = [] {};
-        /// What fails in a handler first, and is logged there.
+        /// What is logged besides: a handler that fails first, or what a development build tells the author of a
+        /// file that needs it.
         std::string Logged = {};
     };
     const auto load = [](std::string id) { return [id] { Content::Load<Asset>(id); }; };
     // Without it, each of these fails something else first: a reference, a load, a scene or a template.
     const std::vector<Case> cases{
-        {"sounds/mixers/normal.json", Flipped},
-        {"sounds/mixers/unscaled.json", Flipped},
+        {"sounds/mixers/normal.json", Flipped, [] {}, Application::IsDevelopmentBuild ? "needs \"_normalMixer\"" : ""},
+        {"sounds/mixers/unscaled.json", Flipped, [] {},
+         Application::IsDevelopmentBuild ? "needs \"_unscaledMixer\"" : ""},
         {"project/physics.json", Flipped, load("project/physics")},
         {"project/text.json", Flipped, [] {}, "The content has no TextSettings"},
         {"shaders/passes/smooth-edges.json", Flipped, load("shaders/passes/smooth-edges")},
