@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
         window.Run();
         Application::Stop();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "vorbex: {}\n", error.what());
+        fmt::print(stderr, "vorbex: {}\n", Application::WhatEnded(error));
         return 1;
     }
     return 0;

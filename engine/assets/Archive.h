@@ -41,6 +41,7 @@ public:
     std::string FindAlias(std::string_view name) const override;
     bool NeedsValidation() const override { return false; }
 
+    const std::filesystem::path& File() const { return _file; }
     const std::map<std::string, std::string, std::less<>>& Names() const { return _names; }
     const std::vector<std::string>& SceneIds() const { return _sceneIds; }
     /// Reads every entry, and throws at the first that is damaged.

@@ -6,6 +6,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Log.h"
+#include "engine/host/Application.h"
 #include "engine/scene/Lifecycle.h"
 
 namespace engine {
@@ -54,6 +55,12 @@ void NoteDamage(const Archive::Damaged& damage) {
     if (library.Damage.empty()) library.Damage = std::string(damage.what()) + "; please install the game again";
 }
 
+/// Packed files were read and checked when they were packed, so in the installed game one that does not parse or
+/// validate has been damaged since. While content is being made, its author's message is what helps.
+const Archive* InstalledArchive(const ContentSource& source) {
+    return Application::IsDevelopmentBuild ? nullptr : dynamic_cast<const Archive*>(&source);
+}
+
 void RunEach(const std::vector<std::function<void()>>& steps) {
     for (const auto& step : steps) step();
 }
@@ -88,7 +95,7 @@ Document* Document::Find(std::string_view id) {
             NoteDamage(damage);
             document.IsBuilt = true;
         } catch (const std::exception& error) {
-            Log::Error("{}: {}", document.File(), error.what());
+            document.Complain("", error.what());
             document.IsBuilt = true;
         }
         document.IsMerging = false;
@@ -170,7 +177,11 @@ void Document::Complain(const std::string& place, std::string_view problem) {
         next.insert(next.end(), base.Bases.begin(), base.Bases.end());
     }
     Faults.push_back({place, std::string(problem)});
-    Log::Error("{}: {}{}{}", File(), place, place.empty() ? "" : ": ", problem);
+    if (const Archive* archive = InstalledArchive(*Source)) {
+        NoteDamage(Archive::Damaged(archive->File().string() + " is damaged: " + Id + ".json is not as it was packed"));
+    } else {
+        Log::Error("{}: {}{}{}", File(), place, place.empty() ? "" : ": ", problem);
+    }
 }
 
 void Document::BuildBases(const std::set<std::string>& bases) const {

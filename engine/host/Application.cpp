@@ -33,21 +33,8 @@ std::filesystem::path UserDataFolder() {
     throw std::runtime_error("There is no home folder to save in; name one with --data-dir");
 }
 
-}  // namespace
-
-void Application::Start(Options chosen) {
-    options = std::move(chosen);
-    if (options.DataFolder.empty()) options.DataFolder = UserDataFolder();
-    if (options.ContentFolder.empty()) {
-        options.ContentFolder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "data";
-    }
-    isInternetReachable = !options.Offline;
-    SeedRandom(options.Seed);
-    Content::Open(options.ContentFolder);
-    Settings::Open(options.DataFolder);
-}
-
-void Application::RunFrame(double realSeconds) {
+/// The steps of a frame, in their order.
+void RunSteps(double realSeconds) {
     Time::BeginFrame(realSeconds);
     Lifecycle::RunStarts();
 
@@ -82,9 +69,36 @@ void Application::RunFrame(double realSeconds) {
     Lifecycle::EndFrame();
     Scenes::AdvanceLoads();
     Settings::EndFrame();
+}
 
+}  // namespace
+
+void Application::Start(Options chosen) {
+    options = std::move(chosen);
+    if (options.DataFolder.empty()) options.DataFolder = UserDataFolder();
+    if (options.ContentFolder.empty()) {
+        options.ContentFolder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "data";
+    }
+    isInternetReachable = !options.Offline;
+    SeedRandom(options.Seed);
+    Content::Open(options.ContentFolder);
+    Settings::Open(options.DataFolder);
+}
+
+void Application::RunFrame(double realSeconds) {
+    try {
+        RunSteps(realSeconds);
+    } catch (const std::exception& error) {
+        if (Content::Damage().empty()) throw;
+        throw std::runtime_error(WhatEnded(error));
+    }
     // Only now, so that what the frame stored is kept.
     if (const std::string& damage = Content::Damage(); !damage.empty()) throw std::runtime_error(damage);
+}
+
+std::string Application::WhatEnded(const std::exception& error) {
+    // What fails once damage has been noted follows from it, and would name no file.
+    return Content::Damage().empty() ? error.what() : Content::Damage();
 }
 
 void Application::Stop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -26,8 +27,11 @@ public:
     /// Opens content and stored settings; the types must be registered. Throws with one clear line when it cannot.
     static void Start(Options options);
     /// Runs one frame that took so many real seconds. Throws at its end, with one line for the player, when content
-    /// that the game cannot go on without is damaged (`Content::Damage`).
+    /// that the game cannot go on without is damaged (`Content::Damage`). An exception out of the frame says
+    /// `WhatEnded`.
     static void RunFrame(double realSeconds);
+    /// The line to tell the player of an exception that ends the game: the damage, once some has been noted.
+    static std::string WhatEnded(const std::exception& error);
     /// Destroys every scene, saves the settings and closes the content.
     static void Stop();
 

@@ -114,8 +114,10 @@ void Scenes::AdvanceLoads() {
         SceneLoad& status = *request.Status;
         const Node* contents = FindContents(request.BuildIndex);
         if (!contents) {
-            // A damaged one ends the game with this frame, and says so.
-            if (Content::Damage().empty()) Log::Error("There is no scene with the build index {}", request.BuildIndex);
+            // A damaged one ends the game with this frame, and says so. Any other would leave an empty window.
+            if (Content::Damage().empty()) {
+                throw std::runtime_error(fmt::format("There is no scene with the build index {}", request.BuildIndex));
+            }
         } else if (std::exchange(status.Progress, HeldProgress) == HeldProgress && status.AllowActivation) {
             Activate(*contents, request.BuildIndex, request.Mode);
         } else {

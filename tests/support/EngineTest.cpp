@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/RegisterTypes.h"
+#include "engine/assets/Archive.h"
 #include "engine/core/Files.h"
 
 using namespace engine;
@@ -104,4 +105,20 @@ void EngineTest::DamageEntry(const std::filesystem::path& zip, std::string_view 
         return;
     }
     throw std::logic_error(fmt::format("{} has no entry {}", zip.string(), entry));
+}
+
+void EngineTest::RewriteText(const std::filesystem::path& zip, const std::string& id,
+                             const std::function<std::string(std::string text)>& change) {
+    Archive::Contents contents;
+    {
+        const Archive archive(zip);
+        for (const std::string& each : archive.Ids()) {
+            contents.Files[each] = {archive.ReadText(each).ToJson(), archive.ReadData(each)};
+        }
+        contents.Names.insert(archive.Names().begin(), archive.Names().end());
+        contents.SceneIds = archive.SceneIds();
+    }
+    contents.Files.at(id).Json = change(contents.Files.at(id).Json);
+    std::filesystem::remove(zip);
+    Archive::Write(zip, contents);
 }

@@ -52,6 +52,9 @@ protected:
     void RestartOnContent(const std::function<void(const std::filesystem::path& folder)>& change);
     /// Replaces the file by a copy of that zip in which one byte of the entry is flipped.
     static void DamageEntry(const std::filesystem::path& zip, std::string_view entry);
+    /// Replaces the file by a whole copy of that zip in which `change` has rewritten the text of a content file.
+    static void RewriteText(const std::filesystem::path& zip, const std::string& id,
+                            const std::function<std::string(std::string text)>& change);
 
     /// A fixture may change these before it calls `SetUp`.
     engine::Application::Options Options{.Seed = 1};

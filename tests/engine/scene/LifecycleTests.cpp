@@ -248,4 +248,10 @@ TEST_F(LifecycleTest, ScenesLoadHeldAddedOrAloneAndKeptNodesSurvive) {
     EXPECT_EQ(Scenes::Active().Name(), "two");
 }
 
+TEST_F(LifecycleTest, ASceneThatIsMissingEndsTheGameRatherThanLeaveItEmpty) {
+    Scenes::Load(40);
+    EXPECT_THAT([this] { RunFrames(); },
+                testing::ThrowsMessage<std::runtime_error>("There is no scene with the build index 40"));
+}
+
 }  // namespace

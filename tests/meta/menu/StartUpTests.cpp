@@ -82,6 +82,81 @@ TEST_F(StartUpTest, DamageToWhatTheGameNeedsEndsItAtOnceWithTheDamagedFile) {
     }
 }
 
+TEST_F(StartUpTest, AFileThatIsNotAsItWasPackedEndsTheGameWithItsNameWhateverFailsAfterIt) {
+    enum Harm { Flipped, Garbled, Invalid };
+    struct Case {
+        std::string Entry;
+        Harm How;
+        /// What needs it once the menu is up, if the menu does not.
+        std::function<void()> Use = [] {};
+        /// What is logged besides: a handler that fails first, or what a development build tells the author of a
+        /// file that needs it.
+        std::string Logged = {};
+    };
+    const auto load = [](std::string id) { return [id] { Content::Load<Asset>(id); }; };
+    // Without it, each of these fails something else first: a reference, a load, a scene or a template.
+    const std::vector<Case> cases{
+        {"sounds/mixers/normal.json", Flipped, [] {}, Application::IsDevelopmentBuild ? "needs \"_normalMixer\"" : ""},
+        {"sounds/mixers/unscaled.json", Flipped, [] {},
+         Application::IsDevelopmentBuild ? "needs \"_unscaledMixer\"" : ""},
+        {"project/physics.json", Flipped, load("project/physics")},
+        {"project/text.json", Flipped, [] {}, "The content has no TextSettings"},
+        {"shaders/passes/smooth-edges.json", Flipped, load("shaders/passes/smooth-edges")},
+        {"scenes/main.json", Garbled},
+        {"scenes/start-up.json", Garbled},
+        {"catalogue/gear/daisy-ruff.json", Garbled},
+        {"ui/run/minimap/enemy.json", Invalid, [this] { StartRun(); }},
+    };
+    const OffscreenDisplay display;
+    for (const auto& [entry, harm, use, logged] : cases) {
+        // A development build tells the author instead (below).
+        if (harm != Flipped && Application::IsDevelopmentBuild) continue;
+        SCOPED_TRACE(entry);
+        if (!logged.empty()) ExpectError(logged);
+        RestartOnContent([&](const auto& folder) {
+            const std::string id = entry.substr(0, entry.size() - 5);
+            if (harm == Flipped) DamageEntry(folder / "resources.zip", entry);
+            if (harm == Garbled) {
+                RewriteText(folder / "resources.zip", id, [](std::string text) {
+                    return text.insert(text.size() / 2, std::string("\0\xff garbage", 10));
+                });
+            }
+            if (harm == Invalid) RewriteText(folder / "resources.zip", id, [](auto) { return R"({"Nonsense": {}})"; });
+        });
+        // As the program runs, and tells what ended it.
+        std::string ending;
+        try {
+            StoreAccount();
+            GameSettings::StaticInitialize();
+            Scenes::Load(0);
+            if (RunUntil([] { return Scenes::Find("Main") && !Scenes::Find("StartUp"); })) use();
+        } catch (const std::exception& error) {
+            ending = Application::WhatEnded(error);
+        }
+        EXPECT_THAT(ending, testing::HasSubstr("resources.zip is damaged: " + entry));
+        EXPECT_THAT(ending, testing::EndsWith("; please install the game again"));
+    }
+}
+
+TEST_F(StartUpTest, WhyAPackedFileDoesNotParseIsToldToTheAuthorInADevelopmentBuild) {
+    RestartOnContent([](const auto& folder) {
+        RewriteText(folder / "resources.zip", "scenes/start-up", [](auto) { return "{\"Start\": "; });
+    });
+    Scenes::Load(0);
+    std::string ending;
+    try {
+        RunFrames(2);
+    } catch (const std::runtime_error& error) {
+        ending = error.what();
+    }
+    if (Application::IsDevelopmentBuild) {
+        ExpectError("content/scenes/start-up.json: parse error");
+        EXPECT_EQ(ending, "There is no scene with the build index 0");
+    } else {
+        EXPECT_THAT(ending, testing::HasSubstr("resources.zip is damaged: scenes/start-up.json"));
+    }
+}
+
 TEST_F(StartUpTest, DamagedMusicIsLeftOutWithOneError) {
     RestartOnContent([](const auto& folder) { DamageEntry(folder / "resources.zip", "music/menu.data"); });
     ASSERT_TRUE(AudioOutput::OpenLoopback());
