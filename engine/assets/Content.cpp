@@ -52,7 +52,10 @@ Library& library = *new Library;
 
 /// The first damage is the one that the player is told of.
 void NoteDamage(const Archive::Damaged& damage) {
-    if (library.Damage.empty()) library.Damage = std::string(damage.what()) + "; please install the game again";
+    if (!library.Damage.empty()) return;
+    library.Damage = std::string(damage.what()) + "; please install the game again";
+    // What fails from now on follows from the damage, which is the line that the player is told.
+    Log::SetConsoleQuiet(true);
 }
 
 /// Packed files were read and checked when they were packed, so in the installed game one that does not parse or
@@ -219,6 +222,7 @@ void Content::Close() {
     library.Sources = {&library.Memory};
     library.Resources.reset();
     library.Damage.clear();
+    Log::SetConsoleQuiet(false);
 }
 
 void Content::Mount(ContentSource& source) {

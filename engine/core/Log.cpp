@@ -6,8 +6,18 @@
 
 namespace engine {
 
+namespace {
+
+bool isConsoleQuiet = false;
+
+}  // namespace
+
+void Log::SetConsoleQuiet(bool isQuiet) {
+    isConsoleQuiet = isQuiet;
+}
+
 void Log::Write(const LogMessage& message) {
-    if (message.Type != LogType::Log) {
+    if (message.Type != LogType::Log && !isConsoleQuiet) {
         const std::string trace = message.Trace.empty() ? "" : " (" + message.Trace + ")";
         std::fputs((ToLower(EnumName(message.Type)) + ": " + message.Text + trace + "\n").c_str(), stderr);
     }

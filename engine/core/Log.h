@@ -39,6 +39,9 @@ public:
 
     /// Raised for every message. What a handler logs or throws only reaches the standard error stream.
     static Event<const LogMessage&>& Received();
+
+    /// While quiet, messages reach the handlers only: the game is ending, and has one line of its own to tell.
+    static void SetConsoleQuiet(bool isQuiet);
 };
 
 }  // namespace engine

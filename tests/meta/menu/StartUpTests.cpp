@@ -113,6 +113,7 @@ TEST_F(StartUpTest, AFileThatIsNotAsItWasPackedEndsTheGameWithItsNameWhateverFai
         if (harm != Flipped && Application::IsDevelopmentBuild) continue;
         SCOPED_TRACE(entry);
         if (!logged.empty()) ExpectError(logged);
+        testing::internal::CaptureStderr();
         RestartOnContent([&](const auto& folder) {
             const std::string id = entry.substr(0, entry.size() - 5);
             if (harm == Flipped) DamageEntry(folder / "resources.zip", entry);
@@ -135,6 +136,11 @@ TEST_F(StartUpTest, AFileThatIsNotAsItWasPackedEndsTheGameWithItsNameWhateverFai
         }
         EXPECT_THAT(ending, testing::HasSubstr("resources.zip is damaged: " + entry));
         EXPECT_THAT(ending, testing::EndsWith("; please install the game again"));
+        // What failed after it stays in the log, off the player's screen.
+        if (!logged.empty())
+            EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr(logged)));
+        else
+            testing::internal::GetCapturedStderr();
     }
 }
 
