@@ -10,9 +10,13 @@ struct zip;
 namespace engine {
 
 /// Packed content: a zip file with "<id>.json" and "<id>.data" for each file, and an "index" of them.
+///
+/// The installed game knows exactly what it packed: the index holds a digest of every entry and the name of its
+/// archive, and the zip's comment holds the digest of the index. An entry is read only when it is as it was packed,
+/// whatever it would parse as, so damage is found where it is, never inferred from what fails later.
 class Archive : public ContentSource {
 public:
-    /// An entry whose bytes do not match their checksum, or cannot be read at all.
+    /// The archive, or an entry, is not as it was packed, or cannot be read at all.
     struct Damaged : std::runtime_error {
         using runtime_error::runtime_error;
     };
@@ -29,9 +33,10 @@ public:
         std::vector<std::string> SceneIds;
     };
 
+    /// Every entry gets the same time, `SOURCE_DATE_EPOCH` when it is set, so the same contents give the same bytes.
     static void Write(const std::filesystem::path& file, const Contents& contents);
 
-    /// Throws when the file is missing or damaged.
+    /// Throws `Damaged` when the file is missing, is not an archive, or its index is not as it was packed.
     explicit Archive(const std::filesystem::path& file);
 
     bool Has(std::string_view id) const override;
@@ -48,7 +53,11 @@ public:
     void Verify() const;
 
 private:
+    /// Only what was packed is read: an entry that the index does not list is absent.
     std::optional<std::string> ReadEntry(const std::string& name) const;
+    /// Null when the zip has no such entry.
+    std::optional<std::string> ReadBytes(const std::string& name) const;
+    [[noreturn]] void ThrowDamaged(std::string_view what) const;
 
     std::filesystem::path _file;
     std::unique_ptr<zip, void (*)(zip*)> _zip;
@@ -56,6 +65,7 @@ private:
     std::vector<std::string> _ids;
     std::map<std::string, std::string, std::less<>> _names;
     std::vector<std::string> _sceneIds;
+    std::map<std::string, std::uint64_t, std::less<>> _digests;
 };
 
 }  // namespace engine

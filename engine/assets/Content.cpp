@@ -6,7 +6,6 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Log.h"
-#include "engine/host/Application.h"
 #include "engine/scene/Lifecycle.h"
 
 namespace engine {
@@ -42,6 +41,7 @@ struct Library {
     std::vector<std::string> SceneIds;
 
     std::string Damage;
+    bool IsInstalled = false;
 
     int LoadDepth = 0;
     /// What waits until files that refer to one another have all been read.
@@ -50,10 +50,15 @@ struct Library {
 
 Library& library = *new Library;
 
+/// What the player is told of damage to the installed files.
+std::string InstallAgain(const Archive::Damaged& damage) {
+    return std::string(damage.what()) + "; please install the game again";
+}
+
 /// The first damage is the one that the player is told of.
 void NoteDamage(const Archive::Damaged& damage) {
     if (!library.Damage.empty()) return;
-    library.Damage = std::string(damage.what()) + "; please install the game again";
+    library.Damage = InstallAgain(damage);
     // What fails from now on follows from the damage, which is the line that the player is told.
     Log::SetConsoleQuiet(true);
 }
@@ -61,7 +66,7 @@ void NoteDamage(const Archive::Damaged& damage) {
 /// Packed files were read and checked when they were packed, so in the installed game one that does not parse or
 /// validate has been damaged since. While content is being made, its author's message is what helps.
 const Archive* InstalledArchive(const ContentSource& source) {
-    return Application::IsDevelopmentBuild ? nullptr : dynamic_cast<const Archive*>(&source);
+    return library.IsInstalled ? dynamic_cast<const Archive*>(&source) : nullptr;
 }
 
 void RunEach(const std::vector<std::function<void()>>& steps) {
@@ -207,8 +212,13 @@ std::string Asset::Data() const {
     return stored ? std::move(*stored) : Bake();
 }
 
-void Content::Open(const std::filesystem::path& folder) {
-    library.Resources = std::make_unique<Archive>(folder / "resources.zip");
+void Content::Open(const std::filesystem::path& folder, bool isInstalled) {
+    try {
+        library.Resources = std::make_unique<Archive>(folder / "resources.zip");
+    } catch (const Archive::Damaged& damage) {
+        throw std::runtime_error(InstallAgain(damage));
+    }
+    library.IsInstalled = isInstalled;
     library.SceneIds = library.Resources->SceneIds();
     Mount(*library.Resources);
 }
@@ -222,6 +232,7 @@ void Content::Close() {
     library.Sources = {&library.Memory};
     library.Resources.reset();
     library.Damage.clear();
+    library.IsInstalled = false;
     Log::SetConsoleQuiet(false);
 }
 

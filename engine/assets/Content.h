@@ -27,8 +27,10 @@ class ContentSource;
 /// so its references and required fields may be left open. These four are not inherited.
 class Content {
 public:
-    /// Opens the packed content in that folder. Throws when it is missing or damaged.
-    static void Open(const std::filesystem::path& folder);
+    /// Opens the packed content in that folder. Throws with the line for the player when it is missing or damaged.
+    /// In the installed game, as opposed to one whose content is being made, a packed file that does not parse or
+    /// validate is damage too, since it was checked when it was packed.
+    static void Open(const std::filesystem::path& folder, bool isInstalled);
     /// Unloads everything.
     static void Close();
 
@@ -52,8 +54,8 @@ public:
         return node ? node->GetComponent<T>() : nullptr;
     }
 
-    /// Empty until a file that the game cannot go on without is found damaged (its bytes fail their check or, in the
-    /// installed game, its packed text does not parse or validate); then what to tell the player, and the host ends
+    /// Empty until a file that the game cannot go on without is found damaged (its bytes are not as they were packed
+    /// or, in the installed game, its packed text does not parse or validate); then what to tell the player, and the host ends
     /// the game with it once the frame is done. Damaged sounds are left out instead (`Asset::IsOptional`).
     static const std::string& Damage();
 

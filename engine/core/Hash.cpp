@@ -55,10 +55,7 @@ private:
     std::array<std::uint64_t, 4> _v;
 };
 
-}  // namespace
-
-std::uint64_t KeyedHash(std::string_view text) {
-    static const Key key = DrawKey();
+std::uint64_t SipHash(const Key& key, std::string_view text) {
     Sip sip(key);
     std::size_t at = 0;
     for (; at + 8 <= text.size(); at += 8) {
@@ -72,6 +69,17 @@ std::uint64_t KeyedHash(std::string_view text) {
         last |= std::uint64_t{static_cast<unsigned char>(text[at + i])} << (8 * i);
     sip.Take(last);
     return sip.Finish();
+}
+
+}  // namespace
+
+std::uint64_t KeyedHash(std::string_view text) {
+    static const Key key = DrawKey();
+    return SipHash(key, text);
+}
+
+std::uint64_t Digest(std::string_view bytes) {
+    return SipHash({0, 0}, bytes);
 }
 
 }  // namespace engine

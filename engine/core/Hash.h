@@ -10,4 +10,9 @@ namespace engine {
 /// table. Values differ from run to run: never store them, and never let them decide an order.
 std::uint64_t KeyedHash(std::string_view text);
 
+/// The same hash with a fixed key, so the same bytes give the same digest in every run and it may be stored. It tells
+/// whether bytes are still as they were, at about the speed of reading them; it is no defence against someone who
+/// wants to change them unseen.
+std::uint64_t Digest(std::string_view bytes);
+
 }  // namespace engine

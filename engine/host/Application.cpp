@@ -81,7 +81,7 @@ void Application::Start(Options chosen) {
     }
     isInternetReachable = !options.Offline;
     SeedRandom(options.Seed);
-    Content::Open(options.ContentFolder);
+    Content::Open(options.ContentFolder, !IsDevelopmentBuild);
     Settings::Open(options.DataFolder);
 }
 
