@@ -56,7 +56,8 @@ public:
 
     /// Empty until a file that the game cannot go on without is found damaged (its bytes are not as they were
     /// packed or, in the installed game, its packed text does not parse or validate); then what to tell the player,
-    /// and the host ends the game with it once the frame is done. Damaged sounds are left out instead (`Asset::IsOptional`).
+    /// and the host ends the game with it once the frame is done. Damaged sounds are left out instead
+    /// (`Asset::IsOptional`).
     static const std::string& Damage();
 
     /// Every id that can be loaded now and starts with `prefix`, sorted.
