@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
         window.Run();
         Application::Stop();
     } catch (const std::exception& error) {
+        // A sound device left open complains on the terminal as the program ends, under the line that matters.
+        AudioOutput::Close();
         fmt::print(stderr, "vorbex: {}\n", Application::WhatEnded(error));
         return 1;
     }

@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 #include <recastnavigation/Recast.h>
 
+#include "engine/assets/Archive.h"
+#include "engine/host/Application.h"
 #include "engine/host/OffscreenDisplay.h"
 #include "engine/navigation/NavSettings.h"
 #include "engine/navigation/NavSource.h"
@@ -67,15 +69,19 @@ void BareNavigation(benchmark::State& state) {
     }
 }
 
-/// With a display, since the terrain's meshes are built only then, and with a query for each size of walker.
-void RoomLoad(benchmark::State& state) {
+/// With a display, since the terrain's meshes are built only then, and with a query for each size of walker. With
+/// `withBundle`, each load also reads and checks every entry of the room's bundle, as its chapter does when it starts.
+void LoadRoom(benchmark::State& state, bool withBundle) {
     const OffscreenDisplay display;
     Graphics::DrawsEveryFrame = false;
     const GameScene scene;
     const std::string room = LargestRoom();
     Content::Load<Node>(room);
+    const std::string chapter = room.substr(0, room.find('/', room.find('/') + 1));
+    const auto bundle = Application::StreamingAssetsPath() / "AssetBundles/StandaloneLinux" / chapter;
 
     for ([[maybe_unused]] auto load : state) {
+        if (withBundle) Archive(bundle).Verify();
         GameScene::LoadEmptyRoom(room);
         for (const auto size : {GameCharacterSize::Small, GameCharacterSize::Medium, GameCharacterSize::Large}) {
             Map::Instance().SamplePosition({}, size, false, 20);
@@ -85,7 +91,16 @@ void RoomLoad(benchmark::State& state) {
     }
 }
 
+void RoomLoad(benchmark::State& state) {
+    LoadRoom(state, false);
+}
+
+void RoomLoadWithItsBundle(benchmark::State& state) {
+    LoadRoom(state, true);
+}
+
 }  // namespace
 
 BENCHMARK(BareNavigation)->Unit(benchmark::kMillisecond);
 BENCHMARK(RoomLoad)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(RoomLoadWithItsBundle)->Iterations(20)->Unit(benchmark::kMillisecond);
