@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "tests/support/EngineTest.h"
@@ -164,6 +165,39 @@ void main() { o_Color = Tint(); }
         EXPECT_EQ(std::ranges::count(complaints, '\n'), 1) << complaints;
         WriteFile(content / "shaders" / (std::string(c.file) + ".glsl"), c.text);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PackTest, TheSameContentPacksToTheSameBytesWhenever) {
+    const std::filesystem::path content = DataFolder() / "content";
+    const std::filesystem::path packer = std::filesystem::canonical("/proc/self/exe").replace_filename("vorbex-pack");
+    WriteFile(content / "good.json", R"({"PoolItem": {}})");
+    WriteFile(content / "packed/bundle.json", R"({"bundle": "packed"})");
+    WriteFile(content / "packed/item.json", R"({"base": "good"})");
+    // Every file that a pack writes, by its path in the pack.
+    const auto pack = [&](const std::string& name, const std::string& time) {
+        const std::filesystem::path out = DataFolder() / name;
+        const std::string command =
+            fmt::format("{}'{}' --content '{}' --out '{}'", time.empty() ? "" : "SOURCE_DATE_EPOCH=" + time + " ",
+                        packer.string(), content.string(), out.string());
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        std::map<std::string, std::string> files;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(out)) {
+            if (file.is_regular_file()) files[file.path().lexically_relative(out)] = ReadFile(file.path());
+        }
+        return files;
+    };
+    const auto first = pack("first", "");
+    EXPECT_TRUE(first.contains("resources.zip") && first.contains("AssetBundles/StandaloneLinux/packed"));
+    // A zip holds times to two seconds.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(pack("later", ""), first);
+    const auto dated = pack("dated", "1700000000");
+    EXPECT_NE(dated, first);
+    EXPECT_EQ(pack("dated-again", "1700000000"), dated);
 }
 
 }  // namespace
