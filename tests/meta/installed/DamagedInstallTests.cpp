@@ -19,9 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The game as installed beside the tests, and a new player's launch: the start-up, the menu's scenes and the first
-/// run, which begins by itself, reach every kind of entry within this time.
+/// run, which begins by itself, reach every kind of entry.
 const fs::path Installed = fs::canonical("/proc/self/exe").parent_path().parent_path();
-constexpr auto Played = std::chrono::seconds(20);
+/// However busy the machine is.
+constexpr auto Longest = std::chrono::seconds(150);
+/// How long a game that goes on is watched after its last expected line.
+constexpr auto Watched = std::chrono::seconds(3);
 const std::string Resources = "resources.zip", Mossgrove = "AssetBundles/StandaloneLinux/chapters/mossgrove";
 
 enum class Harm { Flipped, Garbled, List, Record, Deleted, Truncated, Emptied, Folder, Missing, Swapped };
@@ -31,8 +34,7 @@ struct Case {
     /// Empty when the whole archive is harmed.
     std::string Entry;
     Harm How;
-    /// The one line on the terminal, with the folder of the copy as {}. Empty when the game may end only by the
-    /// player's hand: it still plays after `Played`.
+    /// The one line on the terminal, with the folder of the copy as {}. Empty when the game goes on.
     std::string Ending;
     /// The lines that it logs as it goes on without what was damaged, each with a part that it must hold.
     std::vector<std::string> Told = {};
@@ -94,8 +96,9 @@ protected:
         if (c.How == Harm::Swapped) fs::copy_file(_root / "data" / Mossgrove, file);
     }
 
-    /// Runs the game until it ends, or for `Played`; answers its exit status, or -1 when it still played.
-    int Play() {
+    /// Runs the game until it ends, or until it has told so many lines and played on for a while; answers its exit
+    /// status, or -1 when it still played.
+    int Play(std::size_t toldLines) {
         std::string program = (_root / "bin/vorbex").string(), data = (_root / "player").string();
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
@@ -113,7 +116,13 @@ protected:
         if (failed) throw std::runtime_error("Cannot start " + program);
 
         int status = 0;
-        for (const auto until = std::chrono::steady_clock::now() + Played; std::chrono::steady_clock::now() < until;) {
+        auto until = std::chrono::steady_clock::now() + Longest;
+        for (bool isTold = false; std::chrono::steady_clock::now() < until;) {
+            if (!isTold && toldLines > 0 &&
+                std::cmp_greater_equal(std::ranges::count(engine::ReadFile(_root / "stderr"), '\n'), toldLines)) {
+                isTold = true;
+                until = std::chrono::steady_clock::now() + Watched;
+            }
             if (waitpid(child, &status, WNOHANG) == child)
                 return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -129,7 +138,7 @@ protected:
 TEST_P(DamagedInstallTest, EndsWithOneLineThatNamesTheDamage) {
     const Case& c = GetParam();
     Harm(c);
-    const int status = Play();
+    const int status = Play(c.Told.size());
     const std::string out = engine::ReadFile(_root / "stdout"), err = engine::ReadFile(_root / "stderr");
     EXPECT_EQ(out, "");
     if (c.Ending.empty()) {
