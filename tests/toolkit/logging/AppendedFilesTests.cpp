@@ -79,7 +79,7 @@ TEST_F(AppendTest, AnOutageIsToldOnceAsItBeginsAndOnceWhenWritingHasHeldWithTheN
     std::mt19937 random(28);
     std::string text;
     std::vector<int> messages, events;
-    int number = 0, outages = 0, outageMessages = 0, outageEvents = 0;
+    int number = 0, outages = 0, outagesThatFlap = 0, outageMessages = 0, outageEvents = 0;
     Log::Info("Entry 0 ");
     Analytics::Send("e", Value::Object({{"n", 0}}));
     text = fmt::format("{}LOG | Entry 0 \n  \n", Stamp);
@@ -91,6 +91,7 @@ TEST_F(AppendTest, AnOutageIsToldOnceAsItBeginsAndOnceWhenWritingHasHeldWithTheN
             SizeOf(std::array{FileLogger::LogsPath(), FileLogger::HtmlLogsPath(), Events().string()}[random() % 3]);
         Capture out(STDOUT_FILENO), errors(STDERR_FILENO);
         int lostMessages = 0, lostEvents = 0;
+        bool isKeptAfterALoss = false;
         {
             std::optional<SizeLimit> limit;
             if (isFull) limit.emplace(nearest + random() % 600);
@@ -102,6 +103,7 @@ TEST_F(AppendTest, AnOutageIsToldOnceAsItBeginsAndOnceWhenWritingHasHeldWithTheN
                     Analytics::Send("e", Value::Object({{"n", ++number}, {"padding", padding}}));
                     if (SizeOf(Events()) > before) {
                         events.push_back(number);
+                        isKeptAfterALoss |= lostMessages + lostEvents > 0;
                     } else {
                         ++lostEvents;
                     }
@@ -110,6 +112,7 @@ TEST_F(AppendTest, AnOutageIsToldOnceAsItBeginsAndOnceWhenWritingHasHeldWithTheN
                     Log::Info("Entry {} {}", ++number, padding);
                     if (SizeOf(FileLogger::LogsPath()) > before) {
                         messages.push_back(number);
+                        isKeptAfterALoss |= lostMessages + lostEvents > 0;
                         text += fmt::format("{}LOG | Entry {} {}\n  \n", Stamp, number, padding);
                     } else {
                         ++lostMessages;
@@ -121,6 +124,7 @@ TEST_F(AppendTest, AnOutageIsToldOnceAsItBeginsAndOnceWhenWritingHasHeldWithTheN
         EXPECT_EQ(errors.Text(), "");
         if (isFull) {
             outages += lostMessages + lostEvents > 0;
+            outagesThatFlap += isKeptAfterALoss;
             if (lostMessages + lostEvents == 0) {
                 EXPECT_EQ(out.Text(), "") << phase;
             } else {
@@ -145,8 +149,9 @@ TEST_F(AppendTest, AnOutageIsToldOnceAsItBeginsAndOnceWhenWritingHasHeldWithTheN
             sent.push_back(Value::Parse(line)["parameters"]["n"].AsInt());
         EXPECT_EQ(sent, events);
     }
-    // The seed gives outages of every kind: some entries lost and some kept in one phase.
+    // The seed gives many outages, in many of which entries were still kept after the first was lost.
     EXPECT_GT(outages, 10);
+    EXPECT_GT(outagesThatFlap, 5);
 }
 
 // Cut back only by the descriptor that was written: a link put at the path is never removed, and a file put there while
