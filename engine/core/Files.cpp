@@ -11,8 +11,8 @@ namespace {
     throw std::system_error(errno, std::generic_category(), action + path.string());
 }
 
-void Put(const std::filesystem::path& path, std::string_view bytes, std::ios::openmode mode) {
-    std::ofstream file(path, std::ios::binary | mode);
+void Put(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << bytes;
     file.close();
     if (!file) Fail("Cannot write ", path);
@@ -31,12 +31,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     const std::filesystem::path draft = path.string() + ".part";
-    Put(draft, bytes, std::ios::trunc);
+    Put(draft, bytes);
     std::filesystem::rename(draft, path);
-}
-
-void AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
-    Put(path, bytes, std::ios::app);
 }
 
 }  // namespace engine

@@ -9,6 +9,5 @@ namespace engine {
 std::string ReadFile(const std::filesystem::path& path);
 /// Makes the folders on the way. A reader sees the old file or the new one, never a part.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
-void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace engine

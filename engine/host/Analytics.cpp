@@ -1,7 +1,6 @@
 #include "engine/host/Analytics.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
+#include "engine/core/AppendedFiles.h"
 #include "engine/core/Time.h"
 #include "engine/host/Application.h"
 
@@ -10,11 +9,9 @@ namespace engine {
 void Analytics::Send(std::string_view name, const Value& parameters) {
     Value line = Value::Object({{"time", Time::Calendar()}, {"event", std::string(name)}});
     if (!parameters.IsNull()) line["parameters"] = parameters;
-    try {
-        AppendToFile(Application::PersistentDataPath() / "analytics.jsonl", line.ToJson() + "\n");
-    } catch (const std::exception& error) {
-        Log::Warning("A usage event was dropped. {}", error.what());
-    }
+    const std::string entry = line.ToJson() + "\n";
+    AppendedFiles::Append(AppendedFiles::Kind::UsageEvent,
+                          {{Application::PersistentDataPath() / "analytics.jsonl", "", entry}});
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 namespace engine {
 
 /// Usage events. Each is appended as one line to analytics.jsonl in the data folder; nothing uses the network.
+/// One that cannot be written is lost, as a message of the log is (`AppendedFiles`).
 class Analytics {
 public:
     /// `parameters` is an object, or null for none.

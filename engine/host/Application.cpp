@@ -1,5 +1,6 @@
 #include "engine/host/Application.h"
 
+#include <csignal>
 #include <cstdlib>
 
 #include "engine/animation/Animation.h"
@@ -74,6 +75,9 @@ void RunSteps(double realSeconds) {
 }  // namespace
 
 void Application::Start(Options chosen) {
+    // A write past a limit on file size then fails as on a full disk, which every writer handles, instead of ending
+    // the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     options = std::move(chosen);
     if (options.DataFolder.empty()) options.DataFolder = UserDataFolder();
     if (options.ContentFolder.empty()) {

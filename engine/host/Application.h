@@ -25,6 +25,7 @@ public:
     static constexpr bool IsDevelopmentBuild = VORBEX_DEVELOPMENT;
 
     /// Opens content and stored settings; the types must be registered. Throws with one clear line when it cannot.
+    /// From then on, a file that reaches the size limit fails to grow, as on a full disk.
     static void Start(Options options);
     /// Runs one frame that took so many real seconds. Throws at its end, with one line for the player, when content
     /// that the game cannot go on without is damaged (`Content::Damage`). An exception out of the frame says

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "engine/core/Files.h"
+#include "engine/core/AppendedFiles.h"
 #include "engine/host/Application.h"
 
 namespace toolkit {
@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-constexpr std::string_view PageHead = R"(<html><head>
+constexpr std::string_view PageHeadWithMark =
+    "\xEF\xBB\xBF"
+    R"(<html><head>
 <style>
   body {background-color:#28282b; color:#d4d4d4; margin:0}
   table {border-collapse: collapse; width: 100%; white-space: pre;}
@@ -82,23 +84,6 @@ std::string ToHtml(std::string_view text) {
     return html;
 }
 
-void Append(const std::string& path, std::string_view head, const std::string& entry) {
-    std::error_code error;
-    const bool isNew = !std::filesystem::exists(path);
-    const std::uintmax_t size = isNew ? 0 : std::filesystem::file_size(path, error);
-    try {
-        AppendToFile(path, isNew ? fmt::format("{}{}{}", ByteOrderMark, head, entry) : entry);
-    } catch (const std::exception&) {
-        // A full disk may take part of an entry: cut it off, or the next entry would go on from the middle of it.
-        if (isNew) {
-            std::filesystem::remove(path, error);
-        } else if (!error) {
-            std::filesystem::resize_file(path, size, error);
-        }
-        throw;
-    }
-}
-
 bool DeletePair(const std::string& text, const std::string& html) {
     const bool hadText = FileLogger::DeleteLogs(text);
     return FileLogger::DeleteLogs(html) || hadText;
@@ -148,25 +133,18 @@ void FileLogger::OnDisable() {
 }
 
 void FileLogger::OnLogMessageReceived(const LogMessage& message) {
-    try {
-        const std::string type = ToUpper(EnumName(message.Type)), stack = Indent(message.Trace);
-        const Stamp stamp = Now();
-        Append(LogsPath(), "",
-               fmt::format("[{} ({})] {} | {}\n{}\n", stamp.LocalTime, stamp.Zone, type, message.Text, stack));
-        Append(HtmlLogsPath(), PageHead,
-               fmt::format(R"(<tr class="{0}"><td class="log-time">{1}<br>{2}</td><td class="log-type">{0})"
-                           R"(</td><td class="log-message">{3}<br><div class="log-message-stacktrace">{4})"
-                           "</div></td></tr>\n",
-                           type, stamp.LocalTime, stamp.Zone, ToHtml(message.Text), ToHtml(stack)));
-    } catch (const std::exception& failure) {
-        // A full disk fails every message until it is freed: tell the first failure and try the rest quietly.
-        if (_unwritten++ > 0) return;
-        fmt::print("Exception during logging to text file: {}\n", failure.what());
-        throw;
-    }
-    if (_unwritten == 0) return;
-    fmt::print("Logging to text file resumed, messages lost: {}\n", _unwritten);
-    _unwritten = 0;
+    const std::string type = ToUpper(EnumName(message.Type)), stack = Indent(message.Trace);
+    const Stamp stamp = Now();
+    const std::string text =
+        fmt::format("[{} ({})] {} | {}\n{}\n", stamp.LocalTime, stamp.Zone, type, message.Text, stack);
+    const std::string row =
+        fmt::format(R"(<tr class="{0}"><td class="log-time">{1}<br>{2}</td><td class="log-type">{0})"
+                    R"(</td><td class="log-message">{3}<br><div class="log-message-stacktrace">{4})"
+                    "</div></td></tr>\n",
+                    type, stamp.LocalTime, stamp.Zone, ToHtml(message.Text), ToHtml(stack));
+    // One entry in both files, or in neither: the text and the page hold the same messages.
+    AppendedFiles::Append(AppendedFiles::Kind::Message,
+                          {{LogsPath(), ByteOrderMark, text}, {HtmlLogsPath(), PageHeadWithMark, row}});
 }
 
 }  // namespace toolkit

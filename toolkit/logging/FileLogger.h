@@ -8,7 +8,8 @@
 namespace toolkit {
 
 /// Appends every log message to a text file and an HTML table in the data folder. Nothing limits their size.
-/// While they cannot be written (a full disk), it tells the first failure only, and says when they are written again.
+/// A message goes into both or neither; while they cannot be written (a full disk), messages are lost, and the
+/// standard output says so once (`AppendedFiles`).
 ///
 /// The editor's pair of files can be opened and deleted, but only the player's is written: the game always plays.
 class FileLogger : public Singleton<FileLogger> {
@@ -47,9 +48,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnLogMessageReceived(const engine::LogMessage& message);
-
-    /// The messages that failed since the last one written.
-    int _unwritten = 0;
 };
 
 }  // namespace toolkit

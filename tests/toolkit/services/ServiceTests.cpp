@@ -1,9 +1,3 @@
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <cstdio>
-
 #include "engine/core/Files.h"
 #include "engine/host/Analytics.h"
 #include "engine/host/Settings.h"
@@ -18,36 +12,8 @@
 using namespace engine;
 using namespace toolkit;
 using testing::HasSubstr;
-using testing::StartsWith;
 
 namespace {
-
-/// Gathers what is written to a standard stream from its making until `Text`, which gives the stream back.
-class Capture {
-public:
-    explicit Capture(int stream) : _stream(stream), _saved(dup(stream)), _file(std::tmpfile()) {
-        std::fflush(nullptr);
-        dup2(fileno(_file), _stream);
-    }
-    ~Capture() { Text(); }
-
-    std::string Text() {
-        if (_saved < 0) return _text;
-        std::fflush(nullptr);
-        dup2(_saved, _stream);
-        close(_saved);
-        _saved = -1;
-        std::rewind(_file);
-        for (int letter; (letter = std::fgetc(_file)) != EOF;) _text += static_cast<char>(letter);
-        std::fclose(_file);
-        return _text;
-    }
-
-private:
-    int _stream, _saved;
-    std::FILE* _file;
-    std::string _text;
-};
 
 class Clock : public Singleton<Clock> {
 public:
@@ -105,53 +71,6 @@ TEST_F(ServiceTest, TheFileLoggerMirrorsMessagesAndSurvivesAFailedWrite) {
     std::filesystem::create_directory(FileLogger::LogsPath());
     Log::Info("Nowhere to go");
     EXPECT_FALSE(std::filesystem::exists(FileLogger::HtmlLogsPath()));
-}
-
-TEST_F(ServiceTest, TheFileLoggerTellsAFullDiskOnceAndAgainWhenItWritesOnceMore) {
-    FileLogger::Instance();
-    for (int outage = 0; outage < 2; ++outage) {
-        FileLogger::DeletePlayerLogs();
-        std::filesystem::create_symlink("/dev/full", FileLogger::LogsPath());
-        Capture out(STDOUT_FILENO), errors(STDERR_FILENO);
-        for (int i = 0; i < 5; ++i) Log::Info("Lost");
-        EXPECT_THAT(out.Text(), StartsWith("Exception during logging to text file: Cannot write "));
-        for (const std::string& text : {out.Text(), errors.Text()}) {
-            EXPECT_EQ(std::ranges::count(text, '\n'), 1) << text;
-            EXPECT_THAT(text, HasSubstr("No space left on device"));
-        }
-
-        std::filesystem::remove(FileLogger::LogsPath());
-        Capture outAfter(STDOUT_FILENO), errorsAfter(STDERR_FILENO);
-        Log::Info("Kept");
-        Log::Warning("Kept too");
-        EXPECT_EQ(outAfter.Text(), "Logging to text file resumed, messages lost: 5\n");
-        EXPECT_EQ(errorsAfter.Text(), "warning: Kept too\n");
-        EXPECT_THAT(ReadFile(FileLogger::LogsPath()), HasSubstr("LOG | Kept\n"));
-        EXPECT_THAT(ReadFile(FileLogger::LogsPath()), testing::Not(HasSubstr("Lost")));
-    }
-}
-
-TEST_F(ServiceTest, AnEntryThatTheDiskTakesOnlyPartOfIsCutOffAndTheNextStartsCleanly) {
-    FileLogger::Instance();
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    for (const bool isFirst : {true, false}) {
-        FileLogger::DeletePlayerLogs();
-        if (!isFirst) Log::Info("Before");
-        const std::string before = isFirst ? "" : ReadFile(FileLogger::LogsPath());
-        // Files may grow by a few bytes only, so the long entry is written in part before the write fails.
-        const rlimit full{before.size() + 20, unlimited.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-        Log::Info("{}", std::string(100, 'x'));
-        setrlimit(RLIMIT_FSIZE, &unlimited);
-        EXPECT_EQ(std::filesystem::exists(FileLogger::LogsPath()), !isFirst);
-        if (!isFirst) EXPECT_EQ(ReadFile(FileLogger::LogsPath()), before);
-
-        Log::Info("After");
-        EXPECT_EQ(ReadFile(FileLogger::LogsPath()),
-                  before + (isFirst ? "\xEF\xBB\xBF" : "") + "[2026/03/02 12:00:00.000 (UTC+00:00)] LOG | After\n  \n");
-    }
 }
 
 TEST_F(ServiceTest, AUsageEventIsLoggedBeforeItIsSentAndADevelopmentBuildSendsOnlyWhenAllowed) {
