@@ -103,6 +103,8 @@ TEST_F(StartUpTest, AFileThatIsNotAsItWasPackedEndsTheGameWithItsNameWhateverFai
         {"project/physics.json", Flipped, load("project/physics")},
         {"project/text.json", Flipped, [] {}, "The content has no TextSettings"},
         {"shaders/passes/smooth-edges.json", Flipped, load("shaders/passes/smooth-edges")},
+        // Drawn at the end of every frame, which it fails.
+        {"shaders/passes/copy.json", Flipped},
         {"scenes/main.json", Garbled},
         {"scenes/start-up.json", Garbled},
         {"catalogue/gear/daisy-ruff.json", Garbled},
