@@ -177,10 +177,13 @@ void Settings::Save() {
     try {
         file->Write(unsaved);
         unsaved.clear();
+        if (nextTry) file->SetLockWait(lockWait);
         nextTry.reset();
     } catch (const std::exception& error) {
         if (!nextTry) Log::Error("The settings could not be saved, and will be tried again. {}", error.what());
         nextTry = Time::PreciseRealNow() + RetryDelay;
+        // The first save waited; until one gets through, the next only look, so that play goes on meanwhile.
+        if (dynamic_cast<const SettingsFile::Locked*>(&error)) file->SetLockWait(0);
     }
 }
 
@@ -214,7 +217,9 @@ void Settings::EndFrame() {
 }
 
 void Settings::Close() {
+    if (file) file->SetLockWait(lockWait);
     Save();
+    if (!unsaved.empty()) Log::Error("The settings could not be saved before closing; the last changes are lost");
     file.reset();
     table.clear();
     unsaved.clear();

@@ -100,7 +100,11 @@ SettingsFile::SettingsFile(const std::filesystem::path& path, double lockWait)
     const int code = sqlite3_open(path.c_str(), &database);
     _database.reset(database);
     if (code != SQLITE_OK) throw std::runtime_error(path.string() + ": " + sqlite3_errstr(code));
-    sqlite3_busy_timeout(database, static_cast<int>(lockWait * 1000));
+    SetLockWait(lockWait);
+}
+
+void SettingsFile::SetLockWait(double seconds) {
+    sqlite3_busy_timeout(_database.get(), static_cast<int>(seconds * 1000));
 }
 
 void SettingsFile::CreateTable() {

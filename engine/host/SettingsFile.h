@@ -39,6 +39,7 @@ public:
     /// Every statement waits this long for a lock that another program holds: an editor, a backup, or a connection
     /// that tidies the file as it closes.
     SettingsFile(const std::filesystem::path& path, double lockWait);
+    void SetLockWait(double seconds);
 
     void CreateTable();
     /// Checks the whole file on the way.

@@ -91,21 +91,6 @@ TEST(Value, ALargeObjectKeepsItsOrderAndEachNameOnce) {
     EXPECT_EQ(read.AsObject()[39].Name, "m20");
 }
 
-// A crafted record: names found by trial to share the low 12 bits of the library's string hash, which would all land
-// in one run of a table of 4096 places.
-TEST(KeyedHash, SpreadsNamesChosenToCollideUnderThePlainHash) {
-    constexpr std::uint64_t Mask = 4095;
-    std::set<std::uint64_t> places;
-    for (int i = 0, found = 0; found < 512; ++i) {
-        const std::string name = fmt::format("n{}", i);
-        if ((std::hash<std::string_view>()(name) & Mask) != 0) continue;
-        ++found;
-        places.insert(KeyedHash(name) & Mask);
-    }
-    // Spread at random, 512 names take about 481 places, give or take 6.
-    EXPECT_GT(places.size(), 440u);
-}
-
 /// Names that share the low 12 bits of the library's string hash, found by trial.
 std::vector<std::string> NamesThatCollideUnderThePlainHash(int count) {
     constexpr std::uint64_t Mask = 4095;
@@ -115,6 +100,16 @@ std::vector<std::string> NamesThatCollideUnderThePlainHash(int count) {
         if ((std::hash<std::string_view>()(name) & Mask) == 0) names.push_back(std::move(name));
     }
     return names;
+}
+
+// A crafted record: names found by trial to share the low 12 bits of the library's string hash, which would all land
+// in one run of a table of 4096 places.
+TEST(KeyedHash, SpreadsNamesChosenToCollideUnderThePlainHash) {
+    constexpr std::uint64_t Mask = 4095;
+    std::set<std::uint64_t> places;
+    for (const std::string& name : NamesThatCollideUnderThePlainHash(512)) places.insert(KeyedHash(name) & Mask);
+    // Spread at random, 512 names take about 481 places, give or take 6.
+    EXPECT_GT(places.size(), 440u);
 }
 
 // Counted, not timed: in a table on the plain hash, these names all start their search at one place.
