@@ -18,7 +18,8 @@ public:
 
     static bool HasKey(std::string_view key);
     /// An integer reads as its text, and a text that is a whole integer as that integer; anything else of the other
-    /// kind reads as the fallback. A stored integer that an int cannot hold is a text of its digits.
+    /// kind reads as the fallback. What another program may store besides, an integer that an int cannot hold, a real
+    /// number, a blob or nothing, reads as its digits, its shortest decimal, its bytes or an empty text.
     static int GetInt(std::string_view key, int fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     static void SetInt(std::string_view key, int value);
