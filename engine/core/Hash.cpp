@@ -1,33 +1,27 @@
 #include "engine/core/Hash.h"
 
-#include <array>
+#include <unistd.h>
+
 #include <bit>
 #include <chrono>
 #include <cstring>
 #include <random>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
 
-using Key = std::array<std::uint64_t, 2>;
-
-Key DrawKey() {
-    try {
-        std::random_device device;
-        const auto draw = [&] { return std::uint64_t{device()} << 32 | device(); };
-        return {draw(), draw()};
-    } catch (const std::exception&) {
-        // With no source of entropy, the clock still keeps the key from being known beforehand.
-        const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-        return {now, now * 0x9e3779b97f4a7c15u};
-    }
+std::uint64_t SystemEntropy() {
+    static std::random_device device;
+    return std::uint64_t{device()} << 32 | device();
 }
 
 /// SipHash with one round per word and three to finish, which is enough against names chosen to collide.
 class Sip {
 public:
-    explicit Sip(const Key& key)
+    explicit Sip(const HashKey& key)
         : _v{key[0] ^ 0x736f6d6570736575u, key[1] ^ 0x646f72616e646f6du, key[0] ^ 0x6c7967656e657261u,
              key[1] ^ 0x7465646279746573u} {}
 
@@ -55,7 +49,35 @@ private:
     std::array<std::uint64_t, 4> _v;
 };
 
-std::uint64_t SipHash(const Key& key, std::string_view text) {
+}  // namespace
+
+std::uint64_t KeyedHash(std::string_view text) {
+    static const HashKey key = DrawHashKey(SystemEntropy);
+    return SipHash13(text, key);
+}
+
+HashKey DrawHashKey(const std::function<std::uint64_t()>& entropy) {
+    try {
+        return {entropy(), entropy()};
+    } catch (const std::exception& error) {
+        // Each reading alone is easy to guess within a range; together they still keep the key from being known
+        // beforehand.
+        const int local = 0;
+        const std::array<std::uint64_t, 5> readings{
+            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
+            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
+            static_cast<std::uint64_t>(getpid()), reinterpret_cast<std::uintptr_t>(&local),
+            reinterpret_cast<std::uintptr_t>(&SystemEntropy)};
+        const std::string_view bytes(reinterpret_cast<const char*>(readings.data()), sizeof(readings));
+        Log::Warning(
+            "There is no source of entropy ({}), so the tables of names in records could be made slow by "
+            "names chosen for them",
+            error.what());
+        return {SipHash13(bytes, {1, 2}), SipHash13(bytes, {3, 4})};
+    }
+}
+
+std::uint64_t SipHash13(std::string_view text, const HashKey& key) {
     Sip sip(key);
     std::size_t at = 0;
     for (; at + 8 <= text.size(); at += 8) {
@@ -71,15 +93,8 @@ std::uint64_t SipHash(const Key& key, std::string_view text) {
     return sip.Finish();
 }
 
-}  // namespace
-
-std::uint64_t KeyedHash(std::string_view text) {
-    static const Key key = DrawKey();
-    return SipHash(key, text);
-}
-
 std::uint64_t Digest(std::string_view bytes) {
-    return SipHash({0, 0}, bytes);
+    return SipHash13(bytes, {0, 0});
 }
 
 }  // namespace engine

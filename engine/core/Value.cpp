@@ -150,13 +150,25 @@ void Value::Erase(std::string_view name) {
         table->Reindex();
 }
 
+namespace {
+
+thread_local std::uint64_t namesCompared = 0;
+
+}  // namespace
+
+std::uint64_t Value::NamesCompared() {
+    return namesCompared;
+}
+
 const Value::Member* Value::Table::Find(std::string_view name) const {
     if (Slots.empty()) {
         const auto found = std::ranges::find(Items, name, &Member::Name);
+        namesCompared += std::min<std::size_t>(found - Items.begin() + 1, Items.size());
         return found == Items.end() ? nullptr : &*found;
     }
     const std::size_t mask = Slots.size() - 1;
     for (std::size_t slot = KeyedHash(name) & mask; Slots[slot] != 0; slot = (slot + 1) & mask) {
+        ++namesCompared;
         if (const Member& member = Items[Slots[slot] - 1]; member.Name == name) return &member;
     }
     return nullptr;

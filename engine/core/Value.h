@@ -73,6 +73,10 @@ public:
     Value& operator[](std::string_view name);
     void Erase(std::string_view name);
 
+    /// How many names the searches of this thread have compared so far, whatever found them: the measure of how long
+    /// a search took, for tests and benchmarks.
+    static std::uint64_t NamesCompared();
+
 private:
     /// The members of an object in their order, and once there are more than a few, a table that finds them by name.
     struct Table {

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 constexpr double RetryDelay = 1;
 
 int lockFile = -1;
+double lockWait = Settings::LockWait;
 std::optional<SettingsFile> file;
 SettingsFile::Table table;
 SettingsFile::Changes unsaved;
@@ -96,7 +97,7 @@ bool TryToOpen(const fs::path& path) {
     if (!fs::exists(path)) return false;
     RefuseFolder(path);
     try {
-        table = file.emplace(path).Read();
+        table = file.emplace(path, lockWait).Read();
         return true;
     } catch (const SettingsFile::Damaged& damage) {
         file.reset();
@@ -107,10 +108,10 @@ bool TryToOpen(const fs::path& path) {
 
 /// The new file appears whole, so a launch that is killed here leaves nothing that looks damaged.
 void Rebuild(const fs::path& path, const fs::path& goodCopy) {
-    if (!TryToOpen(goodCopy)) file.emplace(":memory:").CreateTable();
+    if (!TryToOpen(goodCopy)) file.emplace(":memory:", lockWait).CreateTable();
     fs::remove(path.string() + "-wal");
     file->CopyTo(path);
-    table = file.emplace(path).Read();
+    table = file.emplace(path, lockWait).Read();
 }
 
 }  // namespace
@@ -132,6 +133,7 @@ int Settings::GetInt(std::string_view key, int fallback) {
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) {
     if (const std::string* value = Find<std::string>(key)) return *value;
+    if (const SettingsFile::Cell* cell = Find<SettingsFile::Cell>(key)) return cell->Text;
     const int* number = Find<int>(key);
     return number ? std::to_string(*number) : std::string(fallback);
 }
@@ -148,6 +150,24 @@ void Settings::DeleteKey(std::string_view key) {
     if (table.erase(name)) unsaved[name].reset();
 }
 
+void Settings::Copy(std::string_view from, std::string_view to) {
+    const auto found = table.find(from);
+    if (found == table.end()) return DeleteKey(to);
+    Set(to, SettingsFile::Setting(found->second));
+}
+
+bool Settings::AreSame(std::string_view first, std::string_view second) {
+    const auto one = table.find(first), other = table.find(second);
+    return one != table.end() && other != table.end() && one->second == other->second;
+}
+
+std::vector<std::string> Settings::KeysStartingWith(std::string_view prefix) {
+    std::vector<std::string> keys;
+    for (auto entry = table.lower_bound(prefix); entry != table.end() && entry->first.starts_with(prefix); ++entry)
+        keys.push_back(entry->first);
+    return keys;
+}
+
 void Settings::DeleteAll() {
     while (!table.empty()) DeleteKey(table.begin()->first);
 }
@@ -157,14 +177,18 @@ void Settings::Save() {
     try {
         file->Write(unsaved);
         unsaved.clear();
+        if (nextTry) file->SetLockWait(lockWait);
         nextTry.reset();
     } catch (const std::exception& error) {
         if (!nextTry) Log::Error("The settings could not be saved, and will be tried again. {}", error.what());
         nextTry = Time::PreciseRealNow() + RetryDelay;
+        // The first save waited; until one gets through, the next only look, so that play goes on meanwhile.
+        if (dynamic_cast<const SettingsFile::Locked*>(&error)) file->SetLockWait(0);
     }
 }
 
-void Settings::Open(const fs::path& folder) {
+void Settings::Open(const fs::path& folder, double wait) {
+    lockWait = wait;
     Lock(folder);
     const fs::path path = folder / "settings.db", goodCopy = folder / "settings.good.db";
     try {
@@ -173,6 +197,10 @@ void Settings::Open(const fs::path& folder) {
     } catch (const InTheWay&) {
         Close();
         throw;
+    } catch (const SettingsFile::Locked& locked) {
+        Close();
+        throw std::runtime_error(
+            fmt::format("Cannot save in {}: {}; close it, then start the game again", folder.string(), locked.what()));
     } catch (const std::exception& error) {
         Close();
         throw std::runtime_error(fmt::format("Cannot save in {}: {}", folder.string(), error.what()));
@@ -189,7 +217,9 @@ void Settings::EndFrame() {
 }
 
 void Settings::Close() {
+    if (file) file->SetLockWait(lockWait);
     Save();
+    if (!unsaved.empty()) Log::Error("The settings could not be saved before closing; the last changes are lost");
     file.reset();
     table.clear();
     unsaved.clear();

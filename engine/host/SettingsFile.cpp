@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <utility>
+
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -18,8 +21,10 @@ public:
         ++_bound;
         if (const auto* text = std::get_if<std::string>(&value)) {
             Check(sqlite3_bind_text64(_statement, _bound, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+        } else if (const int* number = std::get_if<int>(&value)) {
+            Check(sqlite3_bind_int(_statement, _bound, *number));
         } else {
-            Check(sqlite3_bind_int(_statement, _bound, std::get<int>(value)));
+            BindCell(std::get<Cell>(value));
         }
         return *this;
     }
@@ -32,18 +37,52 @@ public:
         return text ? std::string(text, sqlite3_column_bytes(_statement, column)) : "";
     }
 
-    /// An integer that an int cannot hold is kept as its digits, rather than read as some other number.
+    /// An integer that an int cannot hold, a real number, a blob and nothing are read as their text, and kept as
+    /// they are, rather than read as some other number or as a text that they are not.
     Setting Column(int column) const {
-        if (sqlite3_column_type(_statement, column) == SQLITE_INTEGER) {
-            const sqlite3_int64 number = sqlite3_column_int64(_statement, column);
-            if (std::in_range<int>(number)) return static_cast<int>(number);
+        switch (sqlite3_column_type(_statement, column)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 number = sqlite3_column_int64(_statement, column);
+                if (std::in_range<int>(number)) return static_cast<int>(number);
+                return Cell{Cell::Integer, std::to_string(number)};
+            }
+            case SQLITE_FLOAT: return Cell{Cell::Real, fmt::format("{}", sqlite3_column_double(_statement, column))};
+            case SQLITE_BLOB: {
+                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement, column));
+                return Cell{Cell::Blob, bytes ? std::string(bytes, sqlite3_column_bytes(_statement, column)) : ""};
+            }
+            case SQLITE_NULL: return Cell{Cell::Null, ""};
+            default: return Text(column);
         }
-        return Text(column);
     }
 
 private:
+    template <class Number>
+    Number Read(const std::string& text) const {
+        Number number{};
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (read.ec != std::errc() || read.ptr != text.data() + text.size()) {
+            throw std::logic_error("A stored cell does not hold what was read of it: " + text);
+        }
+        return number;
+    }
+
+    void BindCell(const Cell& cell) {
+        switch (cell.Type) {
+            case Cell::Integer: Check(sqlite3_bind_int64(_statement, _bound, Read<sqlite3_int64>(cell.Text))); break;
+            case Cell::Real: Check(sqlite3_bind_double(_statement, _bound, Read<double>(cell.Text))); break;
+            case Cell::Blob:
+                Check(sqlite3_bind_blob64(_statement, _bound, cell.Text.data(), cell.Text.size(), SQLITE_TRANSIENT));
+                break;
+            case Cell::Null: Check(sqlite3_bind_null(_statement, _bound)); break;
+        }
+    }
+
     int Check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
+        if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
+            throw Locked(_file._path.string() + ": another program holds it");
+        }
         const std::string message = _file._path.string() + ": " + sqlite3_errmsg(_file._database.get());
         // Our statements are fixed, so a plain error means that the table is gone.
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw Damaged(message);
@@ -55,11 +94,17 @@ private:
     int _bound = 0;
 };
 
-SettingsFile::SettingsFile(const std::filesystem::path& path) : _path(path), _database(nullptr, sqlite3_close) {
+SettingsFile::SettingsFile(const std::filesystem::path& path, double lockWait)
+    : _path(path), _database(nullptr, sqlite3_close) {
     sqlite3* database = nullptr;
     const int code = sqlite3_open(path.c_str(), &database);
     _database.reset(database);
     if (code != SQLITE_OK) throw std::runtime_error(path.string() + ": " + sqlite3_errstr(code));
+    SetLockWait(lockWait);
+}
+
+void SettingsFile::SetLockWait(double seconds) {
+    sqlite3_busy_timeout(_database.get(), static_cast<int>(seconds * 1000));
 }
 
 void SettingsFile::CreateTable() {

@@ -13,7 +13,16 @@ namespace engine {
 /// One SQLite file with the table `settings(key, value)`. Every failure throws.
 class SettingsFile {
 public:
-    using Setting = std::variant<int, std::string>;
+    /// A cell that another program stored, and that is neither an int nor a text. Its text is what the game reads of
+    /// it; it is written back exactly as it was read, type and bytes, so that it can be kept as it was.
+    struct Cell {
+        enum Kind { Integer, Real, Blob, Null };
+        Kind Type;
+        /// The digits, the shortest decimal that reads back as the same number, the bytes, or nothing.
+        std::string Text;
+        bool operator==(const Cell&) const = default;
+    };
+    using Setting = std::variant<int, std::string, Cell>;
     using Table = std::map<std::string, Setting, std::less<>>;
     /// No value removes the key.
     using Changes = std::map<std::string, std::optional<Setting>>;
@@ -22,8 +31,15 @@ public:
     struct Damaged : std::runtime_error {
         using runtime_error::runtime_error;
     };
+    /// Another program held the file for longer than the wait. Nothing was changed.
+    struct Locked : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
 
-    explicit SettingsFile(const std::filesystem::path& path);
+    /// Every statement waits this long for a lock that another program holds: an editor, a backup, or a connection
+    /// that tidies the file as it closes.
+    SettingsFile(const std::filesystem::path& path, double lockWait);
+    void SetLockWait(double seconds);
 
     void CreateTable();
     /// Checks the whole file on the way.

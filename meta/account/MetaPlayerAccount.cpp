@@ -19,7 +19,7 @@ void MetaPlayerAccount::OnLoaded() {
 void MetaPlayerAccount::Save() {
     // A stored account that this one did not read or write is another's, and is kept rather than written over.
     if (Settings::HasKey(SaveKey) && Settings::GetString(SaveKey) != _storedText) {
-        SetAside(Settings::GetString(SaveKey), "was never loaded");
+        SetAside("was never loaded");
     }
     const std::string text = ToJson();
     Settings::SetString(SaveKey, text);
@@ -33,7 +33,7 @@ void MetaPlayerAccount::Load() {
     try {
         ReadJson(text, *this);
     } catch (const ValueError& error) {
-        SetAside(text, fmt::format("cannot be read ({})", error.what()));
+        SetAside(fmt::format("cannot be read ({})", error.what()));
         _storedText = text;
         static_cast<AccountRecord&>(*this) = {};
         Reset();
@@ -50,14 +50,23 @@ void MetaPlayerAccount::Load() {
     Tidy();
 }
 
-void MetaPlayerAccount::SetAside(const std::string& text, std::string_view reason) {
-    // The same damage met at every launch is kept once.
-    std::string key = UnreadableKey;
-    for (int number = 2; Settings::HasKey(key) && Settings::GetString(key) != text; ++number) {
-        key = UnreadableKey + std::to_string(number);
+void MetaPlayerAccount::SetAside(std::string_view reason) {
+    // The stored cell is kept as it is, type and bytes, and once: a kept copy that holds the same serves, whatever
+    // numbers are taken or free. Otherwise it takes the first free key.
+    const auto isKeptCopy = [](std::string_view key) {
+        const std::string_view number = key.substr(std::string_view(UnreadableKey).size());
+        return std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::string key;
+    for (const std::string& kept : Settings::KeysStartingWith(UnreadableKey)) {
+        if (isKeptCopy(kept) && Settings::AreSame(kept, SaveKey)) key = kept;
     }
-    const bool isKept = Settings::HasKey(key);
-    if (!isKept) Settings::SetString(key, text);
+    const bool isKept = !key.empty();
+    if (!isKept) {
+        key = UnreadableKey;
+        for (int number = 2; Settings::HasKey(key); ++number) key = UnreadableKey + std::to_string(number);
+        Settings::Copy(SaveKey, key);
+    }
     Log::Error("The stored account {}. It is kept as \"{}\"{}, and a new one starts.", reason, key,
                isKept ? " already" : "");
 }

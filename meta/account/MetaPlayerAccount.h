@@ -12,8 +12,8 @@ namespace meta {
 class MetaPlayerAccount : public engine::Asset, public AccountRecord {
 public:
     static constexpr const char* SaveKey = "Account";
-    /// Where a record that cannot be read, or that was never loaded, is kept. A number is appended when the key is
-    /// taken by another text; a text that is kept already is not kept again.
+    /// Where a record that cannot be read, or that was never loaded, is kept as it was stored. A number is appended
+    /// when the key is taken by another; a record that any such key holds already is not kept again.
     static constexpr const char* UnreadableKey = "Account.Unreadable";
     static constexpr int MaxEnergy = 30;
     static constexpr double EnergyGainInterval = 300;
@@ -164,7 +164,8 @@ private:
     void CatchUpWithClock();
     /// Answers false for a day that had its daily reset already.
     bool RememberResetDay(double timestamp);
-    void SetAside(const std::string& text, std::string_view reason);
+    /// Keeps the stored record aside.
+    void SetAside(std::string_view reason);
     bool Owns(const Gear& gear) const;
     double RefillTime() const;
 

@@ -17,9 +17,9 @@ namespace {
 
 class SettingsTest : public EngineTest {
 protected:
-    void Relaunch() {
+    void Relaunch(double lockWait = Settings::LockWait) {
         Settings::Close();
-        Settings::Open(DataFolder());
+        Settings::Open(DataFolder(), lockWait);
     }
     static std::string TextOfFrame(int frame) { return std::string(20000, 'a' + frame % 26); }
 
@@ -184,3 +184,53 @@ TEST_F(SettingsTest, AWriteThatFailsIsLoggedAndTriedAgain) {
 }
 
 }  // namespace
+
+// An editor with the file open in exclusive mode, or a program part way through a write: the game waits for it, at
+// opening and at each save, and past the wait says that another program holds the file. Nothing is lost either way.
+TEST_F(SettingsTest, ALockThatAnotherProgramHoldsIsWaitedForAndNamedPastTheWait) {
+    constexpr double Wait = 0.5, Short = 0.1, Long = 1.5;
+    struct Case {
+        const char* Holder;
+        std::string Take, Release;
+        bool AtOpening;
+        int Theirs;
+    };
+    const std::vector<Case> cases{
+        {"exclusive mode",
+         "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; INSERT OR REPLACE INTO settings VALUES('theirs', 1); "
+         "COMMIT",
+         "", true, 1},
+        {"a write", "BEGIN IMMEDIATE; INSERT OR REPLACE INTO settings VALUES('theirs', 2)", "COMMIT", false, 2},
+    };
+    ExpectError("could not be saved, and will be tried again. " + (DataFolder() / "settings.db").string() +
+                ": another program holds it");
+    Relaunch(Wait);
+    int ours = 0;
+    for (const Case& c : cases) {
+        for (const double held : {Short, Long}) {
+            SCOPED_TRACE(fmt::format("{} held for {} s", c.Holder, held));
+            Settings::SetInt("ours", ++ours);
+            if (c.AtOpening) Settings::Close();
+            const pid_t holder = HoldSettingsFile(DataFolder(), c.Take, held, c.Release);
+            if (!c.AtOpening) {
+                RunFrames();
+            } else if (held < Wait) {
+                Settings::Open(DataFolder(), Wait);
+            } else {
+                EXPECT_THAT(
+                    [&] { Settings::Open(DataFolder(), Wait); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                        "Cannot save in " + DataFolder().string() + ": " + (DataFolder() / "settings.db").string() +
+                        ": another program holds it; close it, then start the game again")));
+            }
+            int status = -1;
+            waitpid(holder, &status, 0);
+            EXPECT_EQ(status, 0);
+            // A failed save is tried again a second later.
+            if (!c.AtOpening) RunFor(1.5);
+            Relaunch(Wait);
+            EXPECT_EQ(Settings::GetInt("ours"), ours);
+            EXPECT_EQ(Settings::GetInt("theirs"), c.Theirs);
+        }
+    }
+}

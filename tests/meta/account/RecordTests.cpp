@@ -1,5 +1,8 @@
+#include <random>
+
 #include "engine/host/Settings.h"
 #include "tests/meta/account/AccountTest.h"
+#include "tests/support/SettingsFileEdit.h"
 
 using namespace engine;
 using namespace meta;
@@ -83,6 +86,56 @@ TEST_F(RecordTest, AnUnreadableTextIsKeptAsideOnceHoweverOftenItIsMet) {
     EXPECT_EQ(Settings::GetString("Account.Unreadable2"), "[2]");
     EXPECT_FALSE(Settings::HasKey("Account.Unreadable3"));
     EXPECT_TRUE(WasLogged(R"(It is kept as "Account.Unreadable2" already)"));
+}
+
+// Whatever another program stored as the record, it is kept aside as it was, type and bytes, and once: kept copies
+// deleted by hand, which leave holes in the numbers, change neither.
+TEST_F(RecordTest, AnUnreadableCellIsKeptAsStoredAndOnceWhateverNumbersAreFree) {
+    ExpectError("cannot be read");
+    const std::vector<std::string> cells{"0.30000000000000004",
+                                         "0.3",
+                                         "1.7976931348623157e308",
+                                         "1099511627776",
+                                         "-9223372036854775808",
+                                         "x''",
+                                         "x'00ff00'",
+                                         "x'5b315d'",
+                                         "'[1]'",
+                                         "NULL",
+                                         "''",
+                                         "'[2]'"};
+    constexpr const char* Kept = "key GLOB 'Account.Unreadable*'";
+    // The case that was seen first: the text in the second key, the first deleted.
+    struct Step {
+        std::string Cell;
+        bool DeletesOne;
+    };
+    std::vector<Step> steps{{"'[1]'", false}, {"'[2]'", false}, {"'[2]'", true}};
+    std::mt19937 random(28);
+    for (int step = 0; step < 40; ++step) {
+        steps.push_back({cells[random() % cells.size()], random() % 3 == 0});
+    }
+    for (const auto& [cell, deletesOne] : steps) {
+        SCOPED_TRACE(cell);
+        const auto keys = Settings::KeysStartingWith(MetaPlayerAccount::UnreadableKey);
+        if (deletesOne && !keys.empty()) {
+            const std::string& gone = keys[random() % keys.size()];
+            EditSettingsFile(DataFolder(), fmt::format("DELETE FROM settings WHERE key = '{}'", gone));
+        }
+        EditSettingsFile(DataFolder(), "INSERT OR REPLACE INTO settings VALUES('Account', " + cell + ")");
+        account = std::make_unique<MetaPlayerAccount>();
+        account->Load();
+        EXPECT_EQ(AskSettingsFile(DataFolder(), fmt::format("SELECT COUNT(*) FROM settings WHERE {} AND "
+                                                            "typeof(value) = typeof({}) AND value IS {}",
+                                                            Kept, cell, cell)),
+                  "1");
+        EXPECT_EQ(AskSettingsFile(DataFolder(), fmt::format("SELECT group_concat(a.key) FROM settings a, settings b "
+                                                            "WHERE a.{} AND b.{} AND a.key < b.key AND "
+                                                            "typeof(a.value) = typeof(b.value) AND a.value IS b.value",
+                                                            Kept, Kept)),
+                  "");
+        EXPECT_EQ(account->Level(), 1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/core/Files.h"
 #include "engine/host/Input.h"
 #include "engine/host/OffscreenDisplay.h"
 #include "game/run/GameSettings.h"
@@ -102,6 +103,8 @@ TEST_F(StartUpTest, AFileThatIsNotAsItWasPackedEndsTheGameWithItsNameWhateverFai
         {"project/physics.json", Flipped, load("project/physics")},
         {"project/text.json", Flipped, [] {}, "The content has no TextSettings"},
         {"shaders/passes/smooth-edges.json", Flipped, load("shaders/passes/smooth-edges")},
+        // Drawn at the end of every frame, which it fails.
+        {"shaders/passes/copy.json", Flipped},
         {"scenes/main.json", Garbled},
         {"scenes/start-up.json", Garbled},
         {"catalogue/gear/daisy-ruff.json", Garbled},
@@ -124,13 +127,23 @@ TEST_F(StartUpTest, AFileThatIsNotAsItWasPackedEndsTheGameWithItsNameWhateverFai
             }
             if (harm == Invalid) RewriteText(folder / "resources.zip", id, [](auto) { return R"({"Nonsense": {}})"; });
         });
-        // As the program runs, and tells what ended it.
+        // As the program runs: what ends the start-up is told as main tells it, what ends a frame as the frame does.
         std::string ending;
         try {
             StoreAccount();
             GameSettings::StaticInitialize();
             Scenes::Load(0);
-            if (RunUntil([] { return Scenes::Find("Main") && !Scenes::Find("StartUp"); })) use();
+        } catch (const std::exception& error) {
+            ending = Application::WhatEnded(error);
+        }
+        bool isUp = false;
+        try {
+            isUp = ending.empty() && RunUntil([] { return Scenes::Find("Main") && !Scenes::Find("StartUp"); });
+        } catch (const std::exception& error) {
+            ending = error.what();
+        }
+        try {
+            if (isUp) use();
         } catch (const std::exception& error) {
             ending = Application::WhatEnded(error);
         }
@@ -141,6 +154,34 @@ TEST_F(StartUpTest, AFileThatIsNotAsItWasPackedEndsTheGameWithItsNameWhateverFai
             EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr(logged)));
         else
             testing::internal::GetCapturedStderr();
+    }
+}
+
+// The game itself, on a copy of the installed content with one file damaged: the one line on its screen names that
+// file, whatever failed after it, before the first frame (the mixers) or in one (the scene).
+TEST_F(StartUpTest, TheGameTellsThePlayerTheDamageAndNothingElse) {
+    namespace fs = std::filesystem;
+    if (Application::IsDevelopmentBuild) GTEST_SKIP() << "A development build tells the author instead";
+    const fs::path installed = DataFolder() / "installed";
+    fs::create_directories(installed / "bin");
+    fs::copy_file(fs::canonical("/proc/self/exe").parent_path() / "vorbex", installed / "bin/vorbex");
+    fs::create_directory_symlink(DataFolder() / "content", installed / "data");
+    for (const char* entry : {"sounds/mixers/normal.json", "project/text.json", "scenes/start-up.json"}) {
+        SCOPED_TRACE(entry);
+        RestartOnContent([&](const auto& folder) { DamageEntry(folder / "resources.zip", entry); });
+        const fs::path told = DataFolder() / "told.txt";
+        const int status = std::system(fmt::format("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 '{}' "
+                                                   "--data-dir '{}' >/dev/null 2>'{}'",
+                                                   (installed / "bin/vorbex").string(),
+                                                   (DataFolder() / "player").string(), told.string())
+                                           .c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        // A warning may come first, such as that there is no sound device.
+        const std::string text = ReadFile(told);
+        EXPECT_THAT(text, testing::EndsWith(
+                              fmt::format("vorbex: {} is damaged: {} cannot be read; please install the game again\n",
+                                          (installed / "data/resources.zip").string(), entry)));
+        EXPECT_EQ(text.find("vorbex: "), text.rfind("vorbex: ")) << text;
     }
 }
 
