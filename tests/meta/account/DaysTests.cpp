@@ -144,18 +144,19 @@ TEST_F(SequenceTest, NoSequenceOfLaunchesAndClockMovesPaysADayTwiceOrTakesAMonth
     const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
     const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
     const double farAhead = Date("01/01/9966 00:00:00");
-    for (int sequence = 0; sequence < 2000 && !HasFatalFailure(); ++sequence) {
+    for (int sequence = 0; sequence < 1500 && !HasFatalFailure(); ++sequence) {
         double home = StartOfCalendar + between(-400, 400) * Day;
         Begin(home);
         Play({home});
-        const int length = between(1, 60);
+        const int length = between(1, 100);
         for (int step = 0; step < length && !HasFatalFailure(); ++step) {
             double moment = home;
             if (chance(0.05)) {
                 // Far ahead, and back at the next step.
                 moment = farAhead + between(0, 3650) * Day;
             } else {
-                const int reach = chance(0.5) ? 3 : chance(0.6) ? 40 : 400;
+                // Short trips leave gaps between the days had, so that the memory fills with runs.
+                const int reach = chance(0.6) ? 3 : chance(0.6) ? 40 : 400;
                 home += between(1, reach) * (chance(0.5) ? Day : -Day);
                 moment = home;
             }
@@ -168,9 +169,10 @@ TEST_F(SequenceTest, NoSequenceOfLaunchesAndClockMovesPaysADayTwiceOrTakesAMonth
 
 /// The trials that found the faults, each with the number of cards that each month pays.
 TEST_F(SequenceTest, TripsOfTheClockFoundInTrialsPayEachMonthItsOwnCards) {
-    const auto days = [](const char* first, int count, bool relaunch = true, bool claim = true) {
+    /// Every day, or every `apart` days, from the first.
+    const auto days = [](const char* first, int count, bool claim = true, int apart = 1) {
         std::vector<Step> steps;
-        for (int day = 0; day < count; ++day) steps.push_back({Date(first) + day * Day + 43200, relaunch, claim});
+        for (int day = 0; day < count; ++day) steps.push_back({Date(first) + day * apart * Day + 43200, true, claim});
         return steps;
     };
     const auto join = [](std::initializer_list<std::vector<Step>> parts) {
@@ -194,8 +196,16 @@ TEST_F(SequenceTest, TripsOfTheClockFoundInTrialsPayEachMonthItsOwnCards) {
                   join({days("04/04/2026 00:00:00", 40), march}),
                   {{"03/2026", 3}, {"04/2026", 27}, {"05/2026", 13}}},
              Case{"forty days of the year 9966, none claimed",
-                  join({days("06/01/9966 00:00:00", 40, true, false), march}),
+                  join({days("06/01/9966 00:00:00", 40, false), march}),
                   {{"03/2026", 3}}},
+             // The same with the memory full: days had apart are runs of their own.
+             Case{"every other day, then older days",
+                  join({days("03/01/2026 00:00:00", 45, true, 2), days("03/01/2026 00:00:00", 4),
+                        days("02/27/2026 00:00:00", 4), days("02/27/2026 00:00:00", 4)}),
+                  {{"02/2026", 1}, {"03/2026", 16}, {"04/2026", 15}, {"05/2026", 14}}},
+             Case{"every other day ahead, then today",
+                  join({days("04/04/2026 00:00:00", 45, true, 2), march, march}),
+                  {{"03/2026", 2}, {"04/2026", 14}, {"05/2026", 15}, {"06/2026", 15}, {"07/2026", 1}}},
              Case{"a trip into next month",
                   join({days("03/03/2026 00:00:00", 18), days("04/01/2026 00:00:00", 1),
                         days("03/21/2026 00:00:00", 42)}),
