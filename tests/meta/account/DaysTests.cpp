@@ -77,7 +77,59 @@ TEST_F(DaysTest, TheLastDayOfTheYear9999PaysOnceAndItsMomentsReadBack) {
     EXPECT_EQ(account->GetDailyRewardTodayIndex(), 0);
 }
 
-/// What the rules allow, worked out from the moves of the clock alone.
+TEST_F(DaysTest, ARecordFromBeforeAndAMemoryThatCannotBeReadPayNoDayTwiceAndKeepTheMonthsCount) {
+    int warnings = 0;
+    for (const auto& [memory, unreadable] :
+         {std::pair{"", 0},
+          {R"(,"_dailyResetDays":"soon")", 1},
+          {R"(,"_dailyResetDays":[null])", 1},
+          {R"(,"_dailyResetDays":[[["03/01/2026 00:00:00"]]],"_monthlyRewardsClaimed":7)", 2}}) {
+        SCOPED_TRACE(memory);
+        Time::SetCalendar(StartOfCalendar);
+        Settings::SetString(MetaPlayerAccount::SaveKey,
+                            fmt::format(R"({{"_gold":5,"_dailyResetTime":"03/03/2026 00:00:00",)"
+                                        R"("_monthlyResetTime":"04/01/2026 00:00:00","_dailyRewardClaimedTotal":1,)"
+                                        R"("IsDailyRewardClaimed":true{}}})",
+                                        memory));
+        account = std::make_unique<MetaPlayerAccount>();
+        account->Load();
+        account->Repair();
+        EXPECT_EQ(account->Gold(), 5) << "the account is kept";
+        EXPECT_EQ(LoggedCount("cannot be read"), warnings += unreadable);
+        // Today paid before the record was read.
+        std::vector<double> paid;
+        for (const double day : {1, 0, 1, 2}) {
+            if (LaunchOnDay(day)) paid.push_back(day);
+        }
+        EXPECT_EQ(paid, (std::vector<double>{1, 2}));
+        EXPECT_EQ(account->GetDailyRewardTodayIndex(), 2);
+    }
+}
+
+TEST_F(DaysTest, AMemoryLongerThanTheAccountKeepsIsCutAsItIsReadAndAllOfItStaysHad) {
+    std::string runs;
+    for (int day = -200; day < 0; day += 2) {
+        const std::string moment = Moment::Format(StartOfCalendar + day * Day);
+        runs += fmt::format(R"({}["{}","{}",1])", runs.empty() ? "" : ",", moment, moment);
+    }
+    Settings::SetString(MetaPlayerAccount::SaveKey, R"({"_dailyResetDays":[)" + runs + "]}");
+    Time::SetCalendar(StartOfCalendar);
+    account = std::make_unique<MetaPlayerAccount>();
+    account->Load();
+    EXPECT_LE(account->ToJson().size(), 40 * 48 + 1000);
+    for (int day = -200; day < 0; day += 2) EXPECT_FALSE(LaunchOnDay(day)) << day;
+}
+
+TEST_F(DaysTest, TheDebugResetRunsAlsoOnADayThatHadOne) {
+    Time::SetCalendar(StartOfCalendar);
+    account->RunDueResets();
+    account->ClaimDailyReward();
+    account->DebugDailyResetIn(10);
+    MoveClock(StartOfCalendar + 20);
+    EXPECT_TRUE(IsClaimOffered());
+    EXPECT_EQ(LoggedCount("Daily reset"), 2);
+}
+
 struct Rules {
     std::set<double> reset, paid;
     /// The cards paid in each month.
