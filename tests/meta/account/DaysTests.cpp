@@ -95,6 +95,8 @@ TEST_F(DaysTest, ARecordFromBeforeAndAMemoryThatCannotBeReadPayNoDayTwiceAndKeep
         account->Load();
         account->Repair();
         EXPECT_EQ(account->Gold(), 5) << "the account is kept";
+        EXPECT_THAT(Settings::GetString(MetaPlayerAccount::SaveKey),
+                    testing::HasSubstr(R"("_monthlyRewardsClaimed":)"));
         EXPECT_EQ(LoggedCount("cannot be read"), warnings += unreadable);
         // Today paid before the record was read.
         std::vector<double> paid;
@@ -130,6 +132,7 @@ TEST_F(DaysTest, TheDebugResetRunsAlsoOnADayThatHadOne) {
     EXPECT_EQ(LoggedCount("Daily reset"), 2);
 }
 
+/// What the rules allow, worked out from the moves of the clock alone.
 struct Rules {
     std::set<double> reset, paid;
     /// The cards paid in each month.
@@ -138,8 +141,8 @@ struct Rules {
     double inForce = Moment::Earliest;
 };
 
-/// Plays the steps, claiming whenever one is offered, and answers the cards paid in each month by the day of January,
-/// February... that the month starts with. Fails wherever a rule is broken.
+/// Plays steps on one account, claiming where a step claims and a reward is offered, and checks the account against
+/// `Rules` after each.
 class SequenceTest : public DaysTest {
 protected:
     struct Step {
