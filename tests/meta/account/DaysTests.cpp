@@ -199,11 +199,12 @@ TEST_F(SequenceTest, NoSequenceOfLaunchesAndClockMovesPaysADayTwiceOrTakesAMonth
     const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
     const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
     const double farAhead = Date("01/01/9966 00:00:00");
-    for (int sequence = 0; sequence < 1500 && !HasFatalFailure(); ++sequence) {
+    for (int sequence = 0; sequence < 2000 && !HasFatalFailure(); ++sequence) {
         double home = StartOfCalendar + between(-400, 400) * Day;
         Begin(home);
         Play({home});
-        const int length = between(1, 100);
+        // Some long enough for the memory to fill.
+        const int length = chance(0.15) ? between(50, 120) : between(1, 20);
         for (int step = 0; step < length && !HasFatalFailure(); ++step) {
             double moment = home;
             if (chance(0.05)) {
