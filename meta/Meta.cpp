@@ -7,12 +7,10 @@
 #include "game/run/GameSettings.h"
 #include "game/ui/widgets/UIAccountExpLevel.h"
 #include "meta/account/MetaPlayerAccount.h"
-#include "meta/account/Moment.h"
 #include "meta/backend/Backend.h"
 #include "meta/menu/daily/MetaDailyRewardsPopup.h"
 #include "meta/menu/tutorial/MetaTutorialScreen.h"
 #include "meta/quests/QuestData.h"
-#include "toolkit/extensions/TimeUtils.h"
 
 namespace meta {
 
@@ -134,13 +132,7 @@ Wait Meta::MenuIsBack() const {
 }
 
 void Meta::OnFrame() {
-    if (!_playerAccount) return;
-    const double now = toolkit::TimeUtils::CurrentTimestamp();
-    const bool isNewDay = Moment::HasCome(_playerAccount->DailyResetTime(), now);
-    if (isNewDay) _playerAccount->ResetDaily();
-    const bool isNewMonth = Moment::HasCome(_playerAccount->MonthlyResetTime(), now);
-    if (isNewMonth) _playerAccount->ResetMonthly();
-    if (isNewDay || isNewMonth) _playerAccount->Save();
+    if (_playerAccount && _playerAccount->RunDueResets()) _playerAccount->Save();
 }
 
 void Meta::OnDestroy() {

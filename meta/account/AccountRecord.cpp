@@ -1,6 +1,8 @@
 #include "meta/account/AccountRecord.h"
 
+#include "engine/core/Log.h"
 #include "meta/account/Moment.h"
+#include "toolkit/extensions/TimeUtils.h"
 
 namespace meta {
 
@@ -21,6 +23,27 @@ Value WriteList(const List& list, Write write) {
 
 std::string WriteMoment(std::optional<double> moment) {
     return moment ? Moment::Format(*moment) : "";
+}
+
+/// Each run as [first, last, number].
+Value WriteRuns(const PeriodMemory& memory) {
+    return WriteList(memory.Runs(), [](const PeriodMemory::Run& run) {
+        return Value::List{Moment::Format(run.First), Moment::Format(run.Last), run.Number};
+    });
+}
+
+double ReadMoment(const Value& text) {
+    const auto moment = Moment::Parse(text.AsString());
+    if (!moment) throw ValueError("\"" + text.AsString() + "\" is no moment");
+    return *moment;
+}
+
+/// A run, or the text of one period (an older record's day whose reward may have been claimed).
+PeriodMemory::Run ReadRun(const Value& item, const PeriodMemory& memory) {
+    if (item.IsString()) return {ReadMoment(item), ReadMoment(item), memory.Full()};
+    const Value::List& run = item.AsList();
+    if (run.size() != 3) throw ValueError("a run is [first, last, number]");
+    return {ReadMoment(run[0]), ReadMoment(run[1]), std::clamp(run[2].AsInt(), 0, memory.Full())};
 }
 
 int Clamped(const Value& value, int min, int max) {
@@ -103,7 +126,8 @@ std::string AccountRecord::ToJson() const {
         {"_monthlyResetTime", WriteMoment(_monthlyResetTime)},
         {"_dailyRewardClaimedTotal", _dailyRewardClaimedTotal},
         {"IsDailyRewardClaimed", IsDailyRewardClaimed},
-        {"_dailyResetDays", WriteList(_dailyResetDays, Moment::Format)},
+        {"_dailyResetDays", WriteRuns(_days)},
+        {"_monthlyRewardsClaimed", WriteRuns(_months)},
     });
     return record.ToJson();
 }
@@ -147,12 +171,23 @@ void AccountRecord::ReadJson(std::string_view text, MetaPlayerAccount& account) 
     Read(record, "_monthlyResetTime", _monthlyResetTime);
     Read(record, "_dailyRewardClaimedTotal", _dailyRewardClaimedTotal, 0, LargestCounter);
     Read(record, "IsDailyRewardClaimed", IsDailyRewardClaimed);
-    if (const Value* days = record.Find("_dailyResetDays")) {
-        _dailyResetDays.clear();
-        for (const Value& day : days->AsList()) {
-            if (const auto moment = Moment::Parse(day.AsString())) _dailyResetDays.insert(Moment::Midnight(*moment));
+    ReadMemory(record);
+}
+
+void AccountRecord::ReadMemory(const Value& record) {
+    const double now = toolkit::TimeUtils::CurrentTimestamp();
+    for (const auto& [name, memory] : {std::pair{"_dailyResetDays", &_days}, {"_monthlyRewardsClaimed", &_months}}) {
+        const Value* runs = record.Find(name);
+        if (!runs) continue;
+        memory->Clear();
+        try {
+            for (const Value& run : runs->AsList()) memory->Remember(ReadRun(run, *memory));
+        } catch (const ValueError& error) {
+            Log::Warning("The account's \"{}\" cannot be read ({}), so all up to now counts as had", name,
+                         error.what());
+            memory->Clear();
+            memory->HadAllUpTo(now);
         }
-        while (_dailyResetDays.size() > RememberedDays) _dailyResetDays.erase(_dailyResetDays.begin());
     }
 }
 

@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "meta/account/Moment.h"
+#include "meta/account/PeriodMemory.h"
 #include "meta/items/Gear.h"
 #include "meta/items/Resource.h"
 #include "meta/quests/DailyQuest.h"
+#include "meta/rewards/DailyReward.h"
 #include "meta/talents/Talent.h"
 
 namespace meta {
@@ -49,14 +52,19 @@ protected:
     std::vector<std::shared_ptr<DailyQuest>> _dailyQuests;
     /// Unset until the first reset.
     std::optional<double> _dailyResetTime, _monthlyResetTime;
+    /// The cards claimed in the month in force, the month before `_monthlyResetTime`.
     int _dailyRewardClaimedTotal = 0;
-    /// The midnights of the latest days whose daily reset ran, so that a day that the clock brings round again is not
-    /// paid twice. Reaches back about a month for a clock that is set back.
-    std::set<double> _dailyResetDays;
-    static constexpr size_t RememberedDays = 40;
+    /// The days whose daily reset ran, each with 1 once its reward was claimed, so that a day that the clock brings
+    /// round again neither pays nor resets the daily quests twice.
+    PeriodMemory _days{RememberedRuns, 1, Moment::Midnight, Moment::NextMidnight};
+    /// The cards claimed in each month that was in force, so that a month goes on from its own count.
+    PeriodMemory _months{RememberedRuns, DailyReward::LongestMonth, Moment::StartOfMonth, Moment::StartOfNextMonth};
+    static constexpr size_t RememberedRuns = 40;
 
 private:
     void ReadBlock(const engine::Value& block, MetaPlayerAccount& account);
+    /// A memory that cannot be read costs the player nothing: every period up to now counts as had.
+    void ReadMemory(const engine::Value& record);
 };
 
 }  // namespace meta

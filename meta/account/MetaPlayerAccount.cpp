@@ -93,7 +93,8 @@ void MetaPlayerAccount::Reset() {
     _dailyQuests.clear();
     DailyQuestProgressionClaimed = DailyFreeChestOpened = false;
     _dailyResetTime = _monthlyResetTime = std::nullopt;
-    _dailyResetDays.clear();
+    _days.Clear();
+    _months.Clear();
 }
 
 void MetaPlayerAccount::Repair() {

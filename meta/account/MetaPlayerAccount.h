@@ -77,6 +77,9 @@ public:
     void SetMonthlyResetTime(double timestamp);
     void ResetDaily();
     void ResetMonthly();
+    /// The menu's test in every frame: runs the daily and then the monthly reset when its moment has come. Answers
+    /// whether either ran.
+    bool RunDueResets();
     void DebugDailyResetIn(double seconds);
     void DebugMonthlyResetIn(double seconds);
     void ClaimDailyReward();
@@ -162,8 +165,8 @@ private:
     void Tidy();
     void FillVitalSlots();
     void CatchUpWithClock();
-    /// Answers false for a day that had its daily reset already.
-    bool RememberResetDay(double timestamp);
+    double DayInForce();
+    double MonthInForce();
     /// Keeps the stored record aside.
     void SetAside(std::string_view reason);
     bool Owns(const Gear& gear) const;

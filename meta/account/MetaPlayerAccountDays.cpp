@@ -26,62 +26,77 @@ void MetaPlayerAccount::SetMonthlyResetTime(double timestamp) {
 }
 void MetaPlayerAccount::DebugDailyResetIn(double seconds) {
     // So that the reset runs even on a day that had one.
-    _dailyResetDays.erase(_dailyResetDays.lower_bound(Moment::Midnight(CurrentTimestamp())), _dailyResetDays.end());
+    _days.ForgetFrom(Moment::Midnight(CurrentTimestamp()));
     SetDailyResetTime(CurrentTimestamp() + seconds);
 }
 void MetaPlayerAccount::DebugMonthlyResetIn(double seconds) {
     SetMonthlyResetTime(CurrentTimestamp() + seconds);
 }
 
+// The rules of days and months, whatever the clock does:
+// - A calendar day pays its daily reward, and resets the daily quests, at most once in the life of the account. The
+//   day in force is the one of the latest daily reset: its reward is the one claimed, whatever the clock shows since.
+// - A month's calendar of rewards belongs to its month: the cards claimed on its days count from its first, in the
+//   order claimed, one a day at most. A month that comes round again goes on from its own count.
+// - Nothing freezes: a launch brings the day and the month that the clock shows into force, and the day pays if it
+//   has not been had.
+// `_days` and `_months` remember what was had, and forget only by counting more as had (see `PeriodMemory`).
+
+double MetaPlayerAccount::DayInForce() {
+    // The next reset is at the midnight after it, or at the last moment that can be stored.
+    return Moment::Midnight(DailyResetTime() - 1);
+}
+
+double MetaPlayerAccount::MonthInForce() {
+    return Moment::StartOfMonth(MonthlyResetTime() - 1);
+}
+
 void MetaPlayerAccount::ResetDaily() {
     const double now = CurrentTimestamp();
     SetDailyResetTime(Moment::NextMidnight(now));
-    // A clock moved ahead and back brings a day round again. It paid when it first came, and pays nothing now.
-    if (!RememberResetDay(now)) {
+    const double today = DayInForce();
+    if (const std::optional<int> claimed = _days.Find(today)) {
         Log::Info("Back on a day that had its daily reset");
+        IsDailyRewardClaimed = *claimed > 0;
         return;
     }
     Log::Info("Daily reset");
+    _days.Remember(today, 0);
     IsDailyRewardClaimed = DailyQuestProgressionClaimed = false;
     for (const auto& quest : std::vector(_dailyQuests)) quest->Reset();
 }
 
-bool MetaPlayerAccount::RememberResetDay(double timestamp) {
-    if (!_dailyResetDays.insert(Moment::Clamped(Moment::Midnight(timestamp))).second) return false;
-    if (_dailyResetDays.size() > RememberedDays) _dailyResetDays.erase(_dailyResetDays.begin());
-    return true;
-}
-
 void MetaPlayerAccount::ResetMonthly() {
     Log::Info("Monthly reset");
+    if (_monthlyResetTime) _months.Remember(MonthInForce(), _dailyRewardClaimedTotal);
     SetMonthlyResetTime(Moment::StartOfNextMonth(CurrentTimestamp()));
-    _dailyRewardClaimedTotal = 0;
+    _dailyRewardClaimedTotal = _months.Find(MonthInForce()).value_or(0);
 }
 
-namespace {
-
-/// A moment more than a period past the next one that the clock gives comes from a clock that was far ahead and has
-/// been put right: it counts from now. A nearer one is left to come, so that a clock moved a period ahead and back
-/// gains nothing; the days that had their reset are remembered against longer trips.
-void CatchUp(std::optional<double>& moment, double now, double (*next)(double)) {
-    if (moment > next(next(now))) moment = Moment::Clamped(next(now));
+bool MetaPlayerAccount::RunDueResets() {
+    const double now = CurrentTimestamp();
+    const bool isNewDay = Moment::HasCome(DailyResetTime(), now);
+    if (isNewDay) ResetDaily();
+    const bool isNewMonth = Moment::HasCome(MonthlyResetTime(), now);
+    if (isNewMonth) ResetMonthly();
+    return isNewDay || isNewMonth;
 }
 
-}  // namespace
-
-/// While the game runs, moments wait for a clock that was set back. At launch, they catch up with a clock put right.
+/// A launch brings the day and the month that the clock shows into force: a reset moment further than the next one that
+/// the clock gives comes from a clock that was set back, or was far ahead and has been put right.
 void MetaPlayerAccount::CatchUpWithClock() {
     const double now = CurrentTimestamp();
     _energyTimeStartedRefill = std::min(_energyTimeStartedRefill, now);
-    // The day before the next reset had its own, also in a record from before days were remembered.
-    if (_dailyResetTime) RememberResetDay(*_dailyResetTime - 1);
-    CatchUp(_dailyResetTime, now, Moment::NextMidnight);
-    CatchUp(_monthlyResetTime, now, Moment::StartOfNextMonth);
+    // The day in force had its reset, also in a record from before days were remembered.
+    if (_dailyResetTime && !_days.Find(DayInForce())) _days.Remember(DayInForce(), IsDailyRewardClaimed ? 1 : 0);
+    if (_dailyResetTime > Moment::NextMidnight(now)) ResetDaily();
+    if (_monthlyResetTime > Moment::StartOfNextMonth(now)) ResetMonthly();
 }
 
 void MetaPlayerAccount::ClaimDailyReward() {
     IsDailyRewardClaimed = true;
     ++_dailyRewardClaimedTotal;
+    _days.Remember(DayInForce(), 1);
 }
 
 void MetaPlayerAccount::InitializeDailyQuests() {

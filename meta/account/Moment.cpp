@@ -54,6 +54,11 @@ double Moment::NextMidnight(double timestamp) {
     return ToTimestamp(floor<days>(ToTime(timestamp)) + days(1));
 }
 
+double Moment::StartOfMonth(double timestamp) {
+    const year_month_day date = floor<days>(ToTime(timestamp));
+    return ToTimestamp(sys_days(date.year() / date.month() / 1));
+}
+
 double Moment::StartOfNextMonth(double timestamp) {
     const year_month_day date = floor<days>(ToTime(timestamp));
     return ToTimestamp(sys_days((date.year() / date.month() + months(1)) / 1));

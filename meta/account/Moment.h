@@ -21,6 +21,7 @@ std::optional<double> Parse(const std::string& text);
 
 double Midnight(double timestamp);
 double NextMidnight(double timestamp);
+double StartOfMonth(double timestamp);
 double StartOfNextMonth(double timestamp);
 
 }  // namespace meta::Moment

@@ -18,7 +18,8 @@ constexpr const char* FullRecord =
     R"("_resources":[{"_dataId":"RESOURCE.Sap","_amount":4}],"_chaptersProgress":[30,4],)"
     R"("_talents":[{"_dataId":"Forgotten","_level":2}],"DailyQuestProgressionClaimed":true,)"
     R"("_dailyResetTime":"03/03/2026 00:00:00","_monthlyResetTime":"","_dailyRewardClaimedTotal":2,"IsDailyRewardClaimed":true,)"
-    R"("_dailyResetDays":["03/01/2026 00:00:00","03/02/2026 00:00:00"]})";
+    R"("_dailyResetDays":[["02/27/2026 00:00:00","03/01/2026 00:00:00",1],["03/02/2026 00:00:00","03/02/2026 00:00:00",0]],)"
+    R"("_monthlyRewardsClaimed":[["01/01/2026 00:00:00","01/01/2026 00:00:00",12]]})";
 
 class RecordTest : public AccountTest {
 protected:

@@ -32,68 +32,18 @@ TEST_F(AccountTest, ResetsFallOnTheNextMidnightAndTheNextFirstOfTheMonth) {
                           Case{"02/28/2028 00:00:00", "02/29/2028 00:00:00", "03/01/2028 00:00:00"},
                           Case{"02/29/2028 12:00:00", "03/01/2028 00:00:00", "03/01/2028 00:00:00"},
                           Case{"12/31/2026 08:00:00", "01/01/2027 00:00:00", "01/01/2027 00:00:00"}}) {
-        Time::SetCalendar(Moment::Parse(c.now).value());
+        // A fresh account claims on the day before, in the same month.
+        account = std::make_unique<MetaPlayerAccount>();
+        account->Reset();
+        Time::SetCalendar(Moment::Parse(c.now).value() - 86400);
         account->ClaimDailyReward();
+        Time::SetCalendar(Moment::Parse(c.now).value());
         account->ResetDaily();
         EXPECT_EQ(account->GetDailyRewardTodayIndex(), 1);
         account->ResetMonthly();
         EXPECT_EQ(Moment::Format(account->DailyResetTime()), c.daily);
         EXPECT_EQ(Moment::Format(account->MonthlyResetTime()), c.monthly);
     }
-}
-
-/// The launches of a player who moves the clock: each reads the stored account, as the menu does, and claims the daily
-/// reward when one is offered.
-class ClockTest : public AccountTest {
-protected:
-    /// Answers whether the day's reward was paid.
-    bool LaunchOnDay(double day) {
-        account->Save();
-        Time::SetCalendar(StartOfCalendar + day * Day);
-        account = std::make_unique<MetaPlayerAccount>();
-        account->Load();
-        account->Repair();
-        if (Moment::HasCome(account->DailyResetTime(), Time::Calendar())) account->ResetDaily();
-        if (Moment::HasCome(account->MonthlyResetTime(), Time::Calendar())) account->ResetMonthly();
-        if (account->IsDailyRewardClaimed) return false;
-        account->ClaimDailyReward();
-        return true;
-    }
-
-    static constexpr double Day = 86400;
-};
-
-TEST_F(ClockTest, ADayPaysOnceHoweverTheClockWentBackAndForth) {
-    struct Case {
-        std::vector<double> days;
-        std::vector<double> paid;
-    };
-    for (const Case& c : {
-             Case{{0, 1, 0, 1, 0, 1, 0, 1}, {0, 1}},
-             Case{{0, 2, 0, 2, 0, 2}, {0, 2}},
-             Case{{0, 2, 0, 1, 2, 3}, {0, 2, 1, 3}},
-             // A day that was never had pays when it comes, in the past too.
-             Case{{0, -3, -2, 0, 1}, {0, -2, 1}},
-             // A clock a century ahead and put right: the next day comes within a day, and pays.
-             Case{{0, 36525, 0, 0.4, 1}, {0, 36525, 1}},
-         }) {
-        account->Reset();
-        std::vector<double> paid;
-        for (const double day : c.days) {
-            if (LaunchOnDay(day)) paid.push_back(day);
-        }
-        EXPECT_EQ(paid, c.paid) << testing::PrintToString(c.days);
-    }
-}
-
-TEST_F(ClockTest, TheLastDayOfTheYear9999PaysOnceAndItsMomentsReadBack) {
-    const double lastDay = (Moment::Parse("12/31/9999 12:00:00").value() - StartOfCalendar) / Day;
-    EXPECT_TRUE(LaunchOnDay(lastDay));
-    // The last launch is at midnight, in a year that no stored moment can name.
-    for (const double later : {0.0, 0.25, 0.5}) EXPECT_FALSE(LaunchOnDay(lastDay + later)) << later;
-    EXPECT_EQ(Moment::Format(account->DailyResetTime()), "12/31/9999 23:59:59");
-    EXPECT_EQ(Moment::Format(account->MonthlyResetTime()), "12/31/9999 23:59:59");
-    EXPECT_EQ(account->GetDailyRewardTodayIndex(), 0);
 }
 
 TEST_F(AccountTest, ExperienceSetsTheLevelAndAnnouncesARiseOnce) {

@@ -5,6 +5,7 @@
 #include "engine/host/Settings.h"
 #include "game/run/Game.h"
 #include "game/run/GameSettings.h"
+#include "meta/account/Moment.h"
 #include "meta/catalogue/MetaData.h"
 #include "meta/menu/frame/UITodoMarker.h"
 #include "tests/meta/menu/MenuTest.h"
@@ -126,6 +127,16 @@ TEST_F(MenuTest, TheCalendarPaysOnceADayAndNothingPastItsEnd) {
     RunFrames(2);
     EXPECT_FALSE(Account().IsDailyRewardClaimed);
     EXPECT_FALSE(Find("DailyRewards/Claim").IsActiveSelf());
+}
+
+TEST_F(MenuTest, AClockPastTheYear9999RunsNoResetAndSavesNothing) {
+    StoreAccount(R"({"_dailyResetTime": "12/31/9999 23:59:59", "_monthlyResetTime": "12/31/9999 23:59:59"})");
+    Time::SetCalendar(Moment::Latest + 3600);
+    OpenMenu();
+    const int saves = LoggedCount("Saved PlayerAccount");
+    RunFrames(10);
+    EXPECT_EQ(LoggedCount("Saved PlayerAccount"), saves);
+    EXPECT_FALSE(WasLogged("Daily reset") || WasLogged("Back on a day") || WasLogged("Monthly reset"));
 }
 
 TEST_F(MenuTest, TheTopBarCountsToTheLastValueAndShowsEachChangeOnce) {
