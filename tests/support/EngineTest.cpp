@@ -137,3 +137,10 @@ void EngineTest::RemoveFile(const std::filesystem::path& zip, const std::string&
         if (!contents.Files.erase(id)) throw std::logic_error(fmt::format("{} has no file {}", zip.string(), id));
     });
 }
+
+void EngineTest::RemoveData(const std::filesystem::path& zip, const std::string& id) {
+    Repack(zip, [&](Archive::Contents& contents) {
+        if (!contents.Files.at(id).Data) throw std::logic_error(fmt::format("{} has no data for {}", zip.string(), id));
+        contents.Files.at(id).Data.reset();
+    });
+}

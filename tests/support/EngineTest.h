@@ -59,6 +59,8 @@ protected:
                             const std::function<std::string(std::string text)>& change);
     /// The same, with the content file left out, as its author could have deleted it.
     static void RemoveFile(const std::filesystem::path& zip, const std::string& id);
+    /// Or only the bytes that go with it: a picture's, a sound's.
+    static void RemoveData(const std::filesystem::path& zip, const std::string& id);
 
     /// A fixture may change these before it calls `SetUp`.
     engine::Application::Options Options{.Seed = 1};

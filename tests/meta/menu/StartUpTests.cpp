@@ -2,9 +2,11 @@
 #include "engine/assets/Archive.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/host/Input.h"
 #include "engine/host/OffscreenDisplay.h"
+#include "engine/render/textures/Sprite.h"
 #include "game/run/Game.h"
 #include "game/run/GameSettings.h"
 #include "game/run/debug/DebugPanel.h"
@@ -225,6 +227,32 @@ INSTANTIATE_TEST_SUITE_P(Packed, FileThatTheGameNeedsTest, testing::ValuesIn(Fil
                              std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+TEST_F(StartUpTest, APictureOfTheTopBarThatIsMissingIsToldOnceWithItsFileAndTheMenuGoesOn) {
+    const OffscreenDisplay display;
+    const auto pictures = [] {
+        std::set<std::string> ids;
+        for (const Image* image : Find("TopBar").GetComponentsInChildren<Image>()) {
+            if (image->Sprite() && !image->Sprite()->ContentId().empty()) ids.insert(image->Sprite()->ContentId());
+        }
+        return ids;
+    };
+    StoreAccount();
+    OpenMenu();
+    const std::set<std::string> shown = pictures();
+    ASSERT_GE(shown.size(), 4u);
+    for (const std::string& id : shown) {
+        SCOPED_TRACE(id);
+        RestartOnContent([&](const auto& folder) { RemoveData(folder / "resources.zip", id); });
+        const std::string told = "content/" + id + ".svg holds no picture";
+        ExpectError(told);
+        StoreAccount();
+        OpenMenu();
+        RunFor(1);
+        EXPECT_EQ(LoggedCount(told), 1);
+        EXPECT_TRUE(Menu().IsInitialized());
+    }
+}
 
 TEST_F(StartUpTest, DamagedMusicIsLeftOutWithOneError) {
     RestartOnContent([](const auto& folder) { DamageEntry(folder / "resources.zip", "music/menu.data"); });
