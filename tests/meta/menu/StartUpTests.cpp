@@ -228,6 +228,19 @@ INSTANTIATE_TEST_SUITE_P(Packed, FileThatTheGameNeedsTest, testing::ValuesIn(Fil
                              return name;
                          });
 
+TEST_F(StartUpTest, AMenuSceneWithoutTheMetaGameStillBringsTheMenu) {
+    RestartOnContent([](const auto& folder) {
+        RewriteText(folder / "resources.zip", "scenes/main", [](std::string text) {
+            Value scene = Value::Parse(text);
+            scene["children"].Erase("[META]");
+            return scene.ToJson();
+        });
+    });
+    Launch();
+    WaitForMenu();
+    StartRun();
+}
+
 TEST_F(StartUpTest, APictureOfTheTopBarThatIsMissingIsToldOnceWithItsFileAndTheMenuGoesOn) {
     const OffscreenDisplay display;
     const auto pictures = [] {
