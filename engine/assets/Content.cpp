@@ -55,12 +55,16 @@ std::string InstallAgain(const Archive::Damaged& damage) {
     return std::string(damage.what()) + "; please install the game again";
 }
 
-/// The first damage is the one that the player is told of.
 void NoteDamage(const Archive::Damaged& damage) {
-    if (!library.Damage.empty()) return;
-    library.Damage = InstallAgain(damage);
-    // What fails from now on follows from the damage, which is the line that the player is told.
-    Log::SetConsoleQuiet(true);
+    Content::End(InstallAgain(damage));
+}
+
+/// The file that an id or a second name stands for, whether it is there or not.
+std::string FileOf(std::string_view id) {
+    for (const ContentSource* source : library.Sources) {
+        if (std::string alias = source->FindAlias(id); !alias.empty()) return "content/" + alias + ".json";
+    }
+    return "content/" + std::string(id) + ".json";
 }
 
 /// Packed files were read and checked when they were packed, so in the installed game one that does not parse or
@@ -317,8 +321,23 @@ const std::vector<std::string>& Content::SceneIds() {
     return library.SceneIds;
 }
 
+void Content::End(std::string line) {
+    // The first is the one that the player is told of.
+    if (!library.Damage.empty()) return;
+    library.Damage = std::move(line);
+    // What fails from now on follows from it.
+    Log::SetConsoleQuiet(true);
+}
+
 void Content::ThrowMissing(std::string_view id, std::string_view type) {
-    throw std::runtime_error(fmt::format("The content has no {} at \"{}\"", type, id));
+    // What the game loads by name (a project setting, a service, a pass) it cannot go without, and asks for again and
+    // again: so a file that is missing or holds the wrong thing ends the game, told once with the file, in every build.
+    const Document* document = Document::Find(id);
+    std::string line = document
+                           ? fmt::format("{} holds no {}, which the game cannot go without", document->File(), type)
+                           : fmt::format("{} is missing, and the game cannot go without it", FileOf(id));
+    End(line);
+    throw std::runtime_error(line);
 }
 
 }  // namespace engine

@@ -39,7 +39,8 @@ public:
     static T* Find(std::string_view id) {
         return Select<T>(FindObject(id));
     }
-    /// The same, but throws when there is none.
+    /// The same, for what the game cannot go without: when there is none, throws, and the game ends after this frame
+    /// with a line that names the file.
     template <class T>
     static T& Load(std::string_view id) {
         T* found = Find<T>(id);
@@ -56,9 +57,13 @@ public:
 
     /// Empty until a file that the game cannot go on without is found damaged (its bytes are not as they were
     /// packed or, in the installed game, its packed text does not parse or validate); then what to tell the player,
-    /// and the host ends the game with it once the frame is done. Damaged sounds are left out instead
+    /// and the host ends the game with it once the frame is done, or until `End` is given a line. Damaged sounds are
+    /// left out instead
     /// (`Asset::IsOptional`).
     static const std::string& Damage();
+    /// Ends the game once this frame is done, with that line, unless another was given first; from now on other
+    /// warnings and errors reach the log files only. For content that the game cannot go on without.
+    static void End(std::string line);
 
     /// Every id that can be loaded now and starts with `prefix`, sorted.
     static std::vector<std::string> List(std::string_view prefix = {});

@@ -33,6 +33,13 @@ const Node* FindContents(int buildIndex) {
     return buildIndex >= 0 && buildIndex < std::ssize(ids) ? Content::Find<Node>(ids[buildIndex]) : nullptr;
 }
 
+std::string MissingScene(int buildIndex) {
+    const std::vector<std::string>& ids = Content::SceneIds();
+    const bool isListed = buildIndex >= 0 && buildIndex < std::ssize(ids) && !ids[buildIndex].empty();
+    return fmt::format("There is no scene with the build index {}{}", buildIndex,
+                       isListed ? " in content/" + ids[buildIndex] + ".json" : "");
+}
+
 void Empty(const Scene& scene) {
     // What the hooks make on the way goes with the scene too.
     while (!scene.Roots().empty()) Lifecycle::DestroyNow(std::vector(scene.Roots()));
@@ -113,11 +120,10 @@ void Scenes::AdvanceLoads() {
     for (const Request& request : std::vector(state.Requests)) {
         SceneLoad& status = *request.Status;
         const Node* contents = FindContents(request.BuildIndex);
-        if (!contents) {
-            // A damaged one ends the game with this frame, and says so. Any other would leave an empty window.
-            if (Content::Damage().empty()) {
-                throw std::runtime_error(fmt::format("There is no scene with the build index {}", request.BuildIndex));
-            }
+        // A scene whose file is missing, or holds no node, would leave the window empty for good: the game ends with
+        // this frame instead, and names the file. Damage already ends it, and says so.
+        if (!contents || contents->Children().empty()) {
+            Content::End(MissingScene(request.BuildIndex));
         } else if (std::exchange(status.Progress, HeldProgress) == HeldProgress && status.AllowActivation) {
             Activate(*contents, request.BuildIndex, request.Mode);
         } else {

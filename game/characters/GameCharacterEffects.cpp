@@ -159,7 +159,7 @@ void GameCharacter::SetPassiveLevel(Passive& passive, int level) {
         AddEffect(effect, nullptr);
     } else {
         const EffectInfo old = passive.GetEffectInfo(oldLevel);
-        if (level < oldLevel && !old.Effect()->IsCancellable()) return;
+        if (level < oldLevel && old.Effect() && !old.Effect()->IsCancellable()) return;
         AddEffect({effect.Effect(), effect.Intensity() - old.Intensity(), -1}, this);
     }
 

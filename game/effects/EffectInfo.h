@@ -15,6 +15,8 @@ public:
     EffectInfo() = default;
     EffectInfo(game::Effect* effect, float intensity, float duration);
 
+    /// Null when the file that it names is missing or holds no effect. That was told, with the file, when it was read,
+    /// and whatever carries the entry goes on without the effect: no user may take it as set.
     game::Effect* Effect() const { return _effect; }
     bool IsIntensitySelectable() const;
     /// -1 unless it is selectable.

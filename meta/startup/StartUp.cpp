@@ -73,7 +73,9 @@ Routine StartUp::Run() {
     const std::shared_ptr<SceneLoad> load = Scenes::Load(Meta::SceneMetaBuildIndex, LoadMode::Additive);
     while (!load->IsDone) co_await NextFrame();
     if (Scenes::NameOf(Meta::SceneMetaBuildIndex) == "Main") {
-        while (!Meta::HasInstance() || !Meta::Instance().IsInitialized()) co_await NextFrame();
+        // The menu's scene brings the meta-game. One that lacks it would keep the title up for good, so the service
+        // comes from its own file then, and a missing one ends the game with its name.
+        while (!Meta::Instance().IsInitialized()) co_await NextFrame();
     }
 
     WarmUp::Request();

@@ -29,7 +29,7 @@ void EngineTest::TearDown() {
     std::set<std::string> unexpected;
     for (const LogMessage& message : _log) {
         if (message.Type == LogType::Log || message.Type == LogType::Warning) continue;
-        bool isExpected = false;
+        bool isExpected = _areErrorsAllowed;
         for (const std::string& part : _expectedErrors) {
             if (message.Text.find(part) == std::string::npos) continue;
             isExpected = true;
@@ -107,8 +107,10 @@ void EngineTest::DamageEntry(const std::filesystem::path& zip, std::string_view 
     throw std::logic_error(fmt::format("{} has no entry {}", zip.string(), entry));
 }
 
-void EngineTest::RewriteText(const std::filesystem::path& zip, const std::string& id,
-                             const std::function<std::string(std::string text)>& change) {
+namespace {
+
+/// Packs a whole copy of the zip with what `change` made of its contents.
+void Repack(const std::filesystem::path& zip, const std::function<void(Archive::Contents& contents)>& change) {
     Archive::Contents contents;
     {
         const Archive archive(zip);
@@ -118,7 +120,27 @@ void EngineTest::RewriteText(const std::filesystem::path& zip, const std::string
         contents.Names.insert(archive.Names().begin(), archive.Names().end());
         contents.SceneIds = archive.SceneIds();
     }
-    contents.Files.at(id).Json = change(contents.Files.at(id).Json);
+    change(contents);
     std::filesystem::remove(zip);
     Archive::Write(zip, contents);
+}
+
+}  // namespace
+
+void EngineTest::RewriteText(const std::filesystem::path& zip, const std::string& id,
+                             const std::function<std::string(std::string text)>& change) {
+    Repack(zip, [&](Archive::Contents& contents) { contents.Files.at(id).Json = change(contents.Files.at(id).Json); });
+}
+
+void EngineTest::RemoveFile(const std::filesystem::path& zip, const std::string& id) {
+    Repack(zip, [&](Archive::Contents& contents) {
+        if (!contents.Files.erase(id)) throw std::logic_error(fmt::format("{} has no file {}", zip.string(), id));
+    });
+}
+
+void EngineTest::RemoveData(const std::filesystem::path& zip, const std::string& id) {
+    Repack(zip, [&](Archive::Contents& contents) {
+        if (!contents.Files.at(id).Data) throw std::logic_error(fmt::format("{} has no data for {}", zip.string(), id));
+        contents.Files.at(id).Data.reset();
+    });
 }

@@ -44,6 +44,8 @@ protected:
     /// Whether any message so far has this in its text.
     bool WasLogged(std::string_view part) const { return LoggedCount(part) > 0; }
     int LoggedCount(std::string_view part) const;
+    /// From now on no logged error fails the test by itself: the test judges what was told.
+    void AllowErrors() { _areErrorsAllowed = true; }
 
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
 
@@ -55,6 +57,10 @@ protected:
     /// Replaces the file by a whole copy of that zip in which `change` has rewritten the text of a content file.
     static void RewriteText(const std::filesystem::path& zip, const std::string& id,
                             const std::function<std::string(std::string text)>& change);
+    /// The same, with the content file left out, as its author could have deleted it.
+    static void RemoveFile(const std::filesystem::path& zip, const std::string& id);
+    /// Or only the bytes that go with it: a picture's, a sound's.
+    static void RemoveData(const std::filesystem::path& zip, const std::string& id);
 
     /// A fixture may change these before it calls `SetUp`.
     engine::Application::Options Options{.Seed = 1};
@@ -65,5 +71,6 @@ private:
     int _definedCount = 0;
     std::vector<engine::LogMessage> _log;
     std::vector<std::string> _expectedErrors;
+    bool _areErrorsAllowed = false;
     engine::Subscription _listener = 0;
 };

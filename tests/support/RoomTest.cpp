@@ -10,6 +10,20 @@ using namespace game;
 
 void RoomTest::SetUp() {
     EngineTest::SetUp();
+    StartRun();
+
+    std::vector<std::string> grid(15, "...........");
+    grid.front()[5] = '^';
+    grid.back()[5] = '@';
+    LoadRoom(grid);
+}
+
+void RoomTest::RestartOnContent(const std::function<void(const std::filesystem::path& folder)>& change) {
+    EngineTest::RestartOnContent(change);
+    StartRun();
+}
+
+void RoomTest::StartRun() {
     GameSettings::StaticInitialize();
     for (const char* team : {"Player", "Ally", "Enemy"}) {
         Content::Define(
@@ -17,11 +31,6 @@ void RoomTest::SetUp() {
             fmt::format(R"({{"base": "characters/character", "GameCharacterStats": {{"Team": "{}"}}}})", team));
     }
     Game::Instance();
-
-    std::vector<std::string> grid(15, "...........");
-    grid.front()[5] = '^';
-    grid.back()[5] = '@';
-    LoadRoom(grid);
 }
 
 void RoomTest::LoadRoom(const std::vector<std::string>& grid, std::string_view legend, std::string_view members) {

@@ -17,6 +17,8 @@ protected:
     /// Replaces the room; see `RoomText`. Its centre is the origin, so cells lie on whole numbers when the sides are
     /// odd.
     void LoadRoom(const std::vector<std::string>& grid, std::string_view legend = {}, std::string_view members = {});
+    /// Starts the engine and the run again, with no room, on a copy of the content that `change` may alter.
+    void RestartOnContent(const std::function<void(const std::filesystem::path& folder)>& change);
 
     /// Of team Player, with no weapon unless the text gives one.
     game::GameCharacter& SpawnPlayer(engine::Vec3 position = {}, std::string_view json = "{}");
@@ -32,6 +34,7 @@ protected:
     static game::HitResult Hurt(game::GameCharacter& target, int damage, game::GameCharacter* source = nullptr);
 
 private:
+    void StartRun();
     game::GameCharacter& SpawnKind(std::string_view base, engine::Vec3 position, std::string_view json);
 };
 

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -126,7 +128,12 @@ void Sprite::Measure() {
         if (_texture && _rect.width == 0) _rect = Rect::FromMinMax({}, Vec2(_texture->Width(), _texture->Height()));
         return;
     }
-    const SvgRoot root(Data());
+    const std::string svg = Data();
+    // A picture whose file is missing or empty would be left out with no word to its author. It is measured once, so
+    // this is told once.
+    if (svg.empty() && !ContentId().empty())
+        Log::Error("content/{}.svg holds no picture, so it is left out", ContentId());
+    const SvgRoot root(svg);
     _rect = Rect::FromMinMax({}, root.Size());
     _border = root.Numbers("data-border", Vec4());
     _pivot = Vec2(root.Numbers("data-pivot", Vec4(0.5f)));

@@ -76,8 +76,9 @@ void CharacterAreaHit::OnCreate() {
 }
 
 void CharacterAreaHit::OnEnable() {
-    RequireTracking = _invulnerabilityDuration > 0 ||
-                      std::ranges::any_of(_effects, [](const EffectInfo& info) { return !info.Effect()->IsInstant(); });
+    RequireTracking = _invulnerabilityDuration > 0 || std::ranges::any_of(_effects, [](const EffectInfo& info) {
+                          return info.Effect() && !info.Effect()->IsInstant();
+                      });
     InitialPosition = _source ? std::optional(_source->PositionCenter()) : std::nullopt;
     _currentPenetration = _penetration;
     // A hit during which the area was disabled is counted after that disable.

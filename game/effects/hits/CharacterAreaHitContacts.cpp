@@ -90,8 +90,8 @@ void CharacterAreaHit::BeginAffecting(GameCharacter& character) {
 void CharacterAreaHit::EndAffecting(GameCharacter& character) {
     if (!Remove(_affectedCharacters, character)) return;
     for (std::size_t i = 0; i < _effects.size(); ++i) {
-        Effect& effect = *_effects[i].Effect();
-        if (character.GetEffectTimeLeft(effect) == Infinity) character.RemoveEffect(effect, SourceObject());
+        Effect* effect = _effects[i].Effect();
+        if (effect && character.GetEffectTimeLeft(*effect) == Infinity) character.RemoveEffect(*effect, SourceObject());
     }
     PostCharacterExit.Raise(*this, character);
 }

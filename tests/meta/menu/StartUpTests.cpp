@@ -1,10 +1,14 @@
 // The game from its first scene on.
+#include "engine/assets/Archive.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/core/Files.h"
 #include "engine/host/Input.h"
 #include "engine/host/OffscreenDisplay.h"
+#include "engine/render/textures/Sprite.h"
+#include "game/run/Game.h"
 #include "game/run/GameSettings.h"
 #include "game/run/debug/DebugPanel.h"
 #include "game/run/debug/LogConsole.h"
@@ -101,7 +105,7 @@ TEST_F(StartUpTest, AFileThatIsNotAsItWasPackedEndsTheGameWithItsNameWhateverFai
         {"sounds/mixers/unscaled.json", Flipped, [] {},
          Application::IsDevelopmentBuild ? "needs \"_unscaledMixer\"" : ""},
         {"project/physics.json", Flipped, load("project/physics")},
-        {"project/text.json", Flipped, [] {}, "The content has no TextSettings"},
+        {"project/text.json", Flipped, [] {}, "holds no TextSettings"},
         {"shaders/passes/smooth-edges.json", Flipped, load("shaders/passes/smooth-edges")},
         // Drawn at the end of every frame, which it fails.
         {"shaders/passes/copy.json", Flipped},
@@ -198,9 +202,109 @@ TEST_F(StartUpTest, WhyAPackedFileDoesNotParseIsToldToTheAuthorInADevelopmentBui
     }
     if (Application::IsDevelopmentBuild) {
         ExpectError("content/scenes/start-up.json: parse error");
-        EXPECT_EQ(ending, "There is no scene with the build index 0");
+        EXPECT_EQ(ending, "There is no scene with the build index 0 in content/scenes/start-up.json");
     } else {
         EXPECT_THAT(ending, testing::HasSubstr("resources.zip is damaged: scenes/start-up.json"));
+    }
+}
+
+/// The scenes, the services and the project's settings, as packed: what the game cannot go without, or goes on without.
+std::vector<std::string> FilesThatTheGameNeeds() {
+    const Archive archive(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() /
+                          "data/resources.zip");
+    std::vector<std::string> files;
+    std::ranges::copy_if(archive.Ids(), std::back_inserter(files), [](const std::string& id) {
+        return id.starts_with("scenes/") || id.starts_with("services/") || id.starts_with("project/");
+    });
+    return files;
+}
+
+class FileThatTheGameNeedsTest : public StartUpTest, public testing::WithParamInterface<std::string> {};
+
+// Taken away or left as `{}`, as its author could have packed it: the game ends with a line that names the file, or
+// plays on without it, and either way tells it once, never in a loop and never with an empty window.
+TEST_P(FileThatTheGameNeedsTest, EndsTheGameWithItsNameOrGoesOnWithoutItWhenMissingOrEmpty) {
+    const std::string& id = GetParam();
+    AllowErrors();
+    for (const bool isDeleted : {true, false}) {
+        SCOPED_TRACE(id + (isDeleted ? " deleted" : " as {}"));
+        RestartOnContent([&](const auto& folder) {
+            if (isDeleted) RemoveFile(folder / "resources.zip", id);
+            if (!isDeleted) RewriteText(folder / "resources.zip", id, [](auto) { return "{}"; });
+        });
+        testing::internal::CaptureStderr();
+        // As the program runs, into a run and a second in it, for no longer than a player would wait for the title.
+        std::string ending;
+        bool hasPlayed = false;
+        try {
+            // Text and shaders are read when they are drawn; the run is played undrawn, which is quicker.
+            std::optional<OffscreenDisplay> display(std::in_place);
+            StoreAccount();
+            GameSettings::StaticInitialize();
+            Scenes::Load(0);
+            if (RunUntil([] { return Scenes::Find("Main") && !Scenes::Find("StartUp"); }, 30)) {
+                display.reset();
+                StartRun();
+                RunFor(1);
+                hasPlayed = Game::HasInstance() && Game::Instance().Chapter();
+            }
+        } catch (const std::exception& error) {
+            ending = Application::WhatEnded(error);
+        }
+        if (ending.empty()) {
+            EXPECT_TRUE(hasPlayed);
+        } else {
+            EXPECT_THAT(ending, testing::HasSubstr("content/" + id + ".json"));
+        }
+        // What the terminal shows besides: once the game is to end, what fails after it stays in the log.
+        const std::string shown = testing::internal::GetCapturedStderr();
+        EXPECT_LE(std::ranges::count(shown, '\n'), 2) << shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Packed, FileThatTheGameNeedsTest, testing::ValuesIn(FilesThatTheGameNeeds()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+TEST_F(StartUpTest, AMenuSceneWithoutTheMetaGameStillBringsTheMenu) {
+    RestartOnContent([](const auto& folder) {
+        RewriteText(folder / "resources.zip", "scenes/main", [](std::string text) {
+            Value scene = Value::Parse(text);
+            scene["children"].Erase("[META]");
+            return scene.ToJson();
+        });
+    });
+    Launch();
+    WaitForMenu();
+    StartRun();
+}
+
+TEST_F(StartUpTest, APictureOfTheTopBarThatIsMissingIsToldOnceWithItsFileAndTheMenuGoesOn) {
+    const OffscreenDisplay display;
+    const auto pictures = [] {
+        std::set<std::string> ids;
+        for (const Image* image : Find("TopBar").GetComponentsInChildren<Image>()) {
+            if (image->Sprite() && !image->Sprite()->ContentId().empty()) ids.insert(image->Sprite()->ContentId());
+        }
+        return ids;
+    };
+    StoreAccount();
+    OpenMenu();
+    const std::set<std::string> shown = pictures();
+    ASSERT_GE(shown.size(), 4u);
+    for (const std::string& id : shown) {
+        SCOPED_TRACE(id);
+        RestartOnContent([&](const auto& folder) { RemoveData(folder / "resources.zip", id); });
+        const std::string told = "content/" + id + ".svg holds no picture";
+        ExpectError(told);
+        StoreAccount();
+        OpenMenu();
+        RunFor(1);
+        EXPECT_EQ(LoggedCount(told), 1);
+        EXPECT_TRUE(Menu().IsInitialized());
     }
 }
 

@@ -40,6 +40,46 @@ TEST_F(RoomZoneTest, WaterSlowsAndGrassHidesOnlyWhileOneIsInThem) {
     EXPECT_EQ(walker.HP(), hp);
 }
 
+TEST_F(RoomZoneTest, AZoneWhoseEffectIsMissingOrEmptyIsToldOnceAndTheRoomPlaysOnWithoutIt) {
+    std::vector<std::string> effects;
+    for (const std::string& id : Content::List("effects/terrain/")) {
+        if (!Content::Text(id)->Get("abstract").IsBool()) effects.push_back(id);
+    }
+    ASSERT_GE(effects.size(), 3u);
+    // The room of this test is checked as it loads, as a packed one was when it was packed.
+    ExpectError("an entry of _effects names no _effect");
+    for (const std::string& effect : effects) {
+        for (const bool isDeleted : {true, false}) {
+            SCOPED_TRACE(effect + (isDeleted ? " deleted" : " as {}"));
+            RestartOnContent([&](const auto& folder) {
+                if (isDeleted) RemoveFile(folder / "resources.zip", effect);
+                if (!isDeleted) RewriteText(folder / "resources.zip", effect, [](auto) { return "{}"; });
+            });
+            // Every kind of zone, which the walker crosses, so that each is entered and left.
+            const int toldBefore = LoggedCount(effect);
+            std::string ending;
+            try {
+                LoadRoom({"..^..", ".....", "wwwww", ".....", "~~~~~", ".....", ":::::", ".....", "..@.."});
+                GameCharacter& walker = SpawnDummy({0, 0, -3.5f});
+                walker.MoveTo(Vec3(0, 0, 3.5f), false);
+                EXPECT_TRUE(RunUntil([&] { return !walker.IsMoving(); }));
+                EXPECT_GT(walker.PositionCenter().z, 3);
+            } catch (const std::runtime_error& error) {
+                ending = error.what();
+            }
+            if (Application::IsDevelopmentBuild) {
+                // The author is told, once, in the zone's file that names it.
+                EXPECT_EQ(ending, "");
+                EXPECT_EQ(LoggedCount(effect) - toldBefore, 1);
+                ExpectError(effect);
+            } else {
+                // The installed game knows that it was not packed so.
+                EXPECT_THAT(ending, testing::HasSubstr("resources.zip is damaged: "));
+            }
+        }
+    }
+}
+
 TEST_F(RoomZoneTest, AWalkerGoesRoundWaterAndAnAmphibianThroughIt) {
     LoadRoom({"..^..", ".....", ".~~~.", ".~~~.", ".~~~.", ".~~~.", ".~~~.", ".....", "..@.."});
     GameCharacter& walker = SpawnDummy({0, 0, -4});
