@@ -164,7 +164,8 @@ std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (const std::string entry :
          {"scenes/main.json", "services/game-data.json", "project/text.json", "effects/status/frost.json",
-          "player/attacks/carbine.json", "ui/kit/art/pill.data", "shaders/lib/lighting.data", "index"}) {
+          "effects/terrain/water.json", "player/attacks/carbine.json", "ui/kit/art/pill.data", "icons/gold.data",
+          "ui/fonts/body.data", "shaders/lib/lighting.data", "index"}) {
         for (const auto how : {Harm::Flipped, Harm::Garbled, Harm::List, Harm::Record, Harm::Deleted}) {
             const bool isIndex = entry == "index";
             const std::string ending =
