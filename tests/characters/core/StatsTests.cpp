@@ -92,4 +92,20 @@ TEST_F(CharacterStats, APassiveGrowsByLevelAndComesBackAtEverySpawn) {
     EXPECT_EQ(Spawn(*character.Original()).Stats().ActualAttackPower(), 22);
 }
 
+TEST_F(CharacterStats, APassiveLevelWhoseEffectIsMissingIsLeftOutAndTheOthersStillApply) {
+    Content::Define("test/strength", R"({"type": "StatsEffect", "_intensity": 0, "_duration": "Infinity",
+        "_useModifierIntensityFactor": true, "_statsModifiers": {"AttackPowerAdd": 1}})");
+    // Told as the passive is read; the character goes on without that level's effect.
+    ExpectError("test/missing");
+    ExpectError("every level needs an \"_effect\"");
+    Passive& passive = Load<Passive>(R"({"type": "Passive", "name": "IronHorn", "_levelInfos": [
+        {"_effect": "test/strength", "_intensity": 5}, {"_effect": "test/missing", "_intensity": 12}]})");
+
+    GameCharacter& character = SpawnAlly();
+    character.SetPassiveLevel(passive, 2);
+    EXPECT_EQ(character.GetPassiveLevel(passive), 2);
+    character.SetPassiveLevel(passive, 1);
+    EXPECT_EQ(character.GetPassiveLevel(passive), 1);
+}
+
 }  // namespace

@@ -87,8 +87,10 @@ TEST_F(AppendTest, AnOutageIsToldOnceAsItBeginsAndOnceWhenWritingHasHeldWithTheN
     events.push_back(0);
     for (int phase = 0; phase < 40; ++phase) {
         const bool isFull = phase % 2 == 0;
-        const std::uintmax_t nearest =
-            SizeOf(std::array{FileLogger::LogsPath(), FileLogger::HtmlLogsPath(), Events().string()}[random() % 3]);
+        // Either one file has a little room and the others none, or each has some, so that a file can take a short
+        // entry after a long one failed there.
+        const std::array sizes{SizeOf(FileLogger::LogsPath()), SizeOf(FileLogger::HtmlLogsPath()), SizeOf(Events())};
+        const std::uintmax_t nearest = random() % 2 == 0 ? sizes[random() % 3] : std::ranges::max(sizes);
         Capture out(STDOUT_FILENO), errors(STDERR_FILENO);
         int lostMessages = 0, lostEvents = 0;
         bool isKeptAfterALoss = false;
