@@ -80,6 +80,29 @@ TEST_F(RoomZoneTest, AZoneWhoseEffectIsMissingOrEmptyIsToldOnceAndTheRoomPlaysOn
     }
 }
 
+TEST_F(RoomZoneTest, AZoneWithAMissingEffectBesideAnotherStillTakesThatOneOffAsTheWalkerLeaves) {
+    if (!Application::IsDevelopmentBuild) GTEST_SKIP() << "The installed game ends on it, as the test above shows";
+    RestartOnContent([](const auto& folder) {
+        RewriteText(folder / "resources.zip", "rooms/zones/water", [](auto) {
+            return R"({"base": "rooms/zones/slow", "CharacterAreaHit": {"_effects": [
+                {"_effect": "effects/terrain/missing"}, {"_effect": "effects/terrain/water"}]}})";
+        });
+    });
+    ExpectError("effects/terrain/missing");
+    ExpectError("an entry of _effects names no _effect");
+    LoadRoom({"..^..", ".....", "~~~~~", ".....", "..@.."});
+    GameCharacter& walker = SpawnDummy({0, 0, -1.5f});
+    const float speed = walker.Stats().ActualMovementSpeed();
+    walker.MoveTo(Vec3(0, 0, -0.2f), false);
+    ASSERT_TRUE(RunUntil([&] { return !walker.IsMoving(); }));
+    RunFor(0.2);
+    EXPECT_FLOAT_EQ(walker.Stats().ActualMovementSpeed(), speed * 0.6f);
+    walker.MoveTo(Vec3(0, 0, 1.5f), false);
+    ASSERT_TRUE(RunUntil([&] { return !walker.IsMoving(); }));
+    RunFor(0.2);
+    EXPECT_FLOAT_EQ(walker.Stats().ActualMovementSpeed(), speed);
+}
+
 TEST_F(RoomZoneTest, AWalkerGoesRoundWaterAndAnAmphibianThroughIt) {
     LoadRoom({"..^..", ".....", ".~~~.", ".~~~.", ".~~~.", ".~~~.", ".~~~.", ".....", "..@.."});
     GameCharacter& walker = SpawnDummy({0, 0, -4});
