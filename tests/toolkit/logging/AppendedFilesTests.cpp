@@ -166,7 +166,7 @@ TEST_F(AppendTest, ALinkOrAFilePutInPlaceOfTheLogIsLeftAsItIs) {
         Capture out(STDOUT_FILENO);
         Log::Info("Lost");
         EXPECT_TRUE(std::filesystem::is_symlink(FileLogger::LogsPath())) << target;
-        EXPECT_FALSE(std::filesystem::exists(FileLogger::HtmlLogsPath())) << target;
+        EXPECT_EQ(SizeOf(FileLogger::HtmlLogsPath()), 0) << target;
 
         std::filesystem::remove(FileLogger::LogsPath());
         Log::Info("Kept");
@@ -183,42 +183,48 @@ TEST_F(AppendTest, ALinkOrAFilePutInPlaceOfTheLogIsLeftAsItIs) {
 )"));
     }
 
-    // The page is a pipe that a reader leaves once it is full, so its write fails after the text went in; meanwhile
-    // another file is put in place of the text.
+    // The text is a pipe that a reader leaves once it is full, so its write fails after the page took the row;
+    // meanwhile another file is put in place of the page.
     Log::Info("Before");
-    const std::string before = ReadFile(FileLogger::LogsPath());
-    std::filesystem::create_hard_link(FileLogger::LogsPath(), DataFolder() / "Player.log.kept");
-    std::filesystem::remove(FileLogger::HtmlLogsPath());
-    ASSERT_EQ(mkfifo(FileLogger::HtmlLogsPath().c_str(), 0600), 0);
+    const std::string before = ReadFile(FileLogger::HtmlLogsPath());
+    std::filesystem::create_hard_link(FileLogger::HtmlLogsPath(), DataFolder() / "Player.html.kept");
+    std::filesystem::remove(FileLogger::LogsPath());
+    ASSERT_EQ(mkfifo(FileLogger::LogsPath().c_str(), 0600), 0);
     std::signal(SIGPIPE, SIG_IGN);
     std::thread reader([&] {
-        // Opened once the logger opens the page, which it does after the text is written.
-        const int end = open(FileLogger::HtmlLogsPath().c_str(), O_RDONLY);
-        WriteFile(FileLogger::LogsPath(), "Another file\n");
+        // Opened once the logger opens the text, which it does after the page is written.
+        const int end = open(FileLogger::LogsPath().c_str(), O_RDONLY);
+        WriteFile(FileLogger::HtmlLogsPath(), "Another file\n");
         close(end);
     });
     Log::Info("{}", std::string(1 << 20, 'x'));
     reader.join();
     std::signal(SIGPIPE, SIG_DFL);
-    EXPECT_EQ(ReadFile(FileLogger::LogsPath()), "Another file\n");
-    EXPECT_EQ(ReadFile(DataFolder() / "Player.log.kept"), before);
+    EXPECT_EQ(ReadFile(FileLogger::HtmlLogsPath()), "Another file\n");
+    EXPECT_EQ(ReadFile(DataFolder() / "Player.html.kept"), before);
 }
 
 TEST_F(AppendTest, AnEntryThatTheDiskTakesOnlyPartOfIsCutOffAndTheNextStartsCleanly) {
+    const auto read = [](const std::string& path) { return std::filesystem::exists(path) ? ReadFile(path) : ""; };
     for (const bool isFirst : {true, false}) {
         FileLogger::DeletePlayerLogs();
         if (!isFirst) Log::Info("Before");
-        const std::string before = isFirst ? "" : ReadFile(FileLogger::LogsPath());
+        const std::string text = read(FileLogger::LogsPath()), page = read(FileLogger::HtmlLogsPath());
         {
-            // Files may grow by a few bytes only, so the long entry is written in part before the write fails.
-            const SizeLimit limit(before.size() + 20);
+            // Files may grow by a few bytes only, so the page's row is written in part before the write fails.
+            const SizeLimit limit(page.size() + 20);
             Log::Info("{}", std::string(100, 'x'));
         }
-        EXPECT_EQ(ReadFile(FileLogger::LogsPath()), before);
+        EXPECT_EQ(read(FileLogger::LogsPath()), text);
+        EXPECT_EQ(read(FileLogger::HtmlLogsPath()), page);
 
         Log::Info("After");
         EXPECT_EQ(ReadFile(FileLogger::LogsPath()),
-                  before + (isFirst ? "\xEF\xBB\xBF" : "") + std::string(Stamp) + "LOG | After\n  \n");
+                  text + (isFirst ? "\xEF\xBB\xBF" : "") + std::string(Stamp) + "LOG | After\n  \n");
+        const std::string after = ReadFile(FileLogger::HtmlLogsPath());
+        EXPECT_THAT(after, StartsWith(page + (isFirst ? "\xEF\xBB\xBF<html><head>\n" : "<tr class=\"LOG\">")));
+        EXPECT_THAT(after, testing::EndsWith(">After<br><div class=\"log-message-stacktrace\">  </div></td></tr>\n"));
+        EXPECT_EQ(std::ranges::count(after, '\n'), std::ranges::count(page, '\n') + (isFirst ? 18 : 1));
     }
 }
 
@@ -234,7 +240,7 @@ TEST_F(AppendTest, AWritePastTheSizeLimitFailsAsOnAFullDiskAndTheGameGoesOn) {
     }
     ExpectError("could not be saved");
     EXPECT_EQ(out.Text(), fmt::format("Exception during logging to text file: Cannot write {}: File too large\n",
-                                      FileLogger::LogsPath()));
+                                      FileLogger::HtmlLogsPath()));
 
     Capture outAfter(STDOUT_FILENO);
     RunFrames(3);
