@@ -1,6 +1,8 @@
 #include <fcntl.h>
+#include <linux/seccomp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 #include <csignal>
 #include <random>
@@ -11,6 +13,7 @@
 #include "engine/host/Analytics.h"
 #include "engine/host/Settings.h"
 #include "tests/support/Capture.h"
+#include "tests/support/Child.h"
 #include "tests/support/EngineTest.h"
 #include "toolkit/logging/FileLogger.h"
 
@@ -251,6 +254,70 @@ TEST_F(AppendTest, AWritePastTheSizeLimitFailsAsOnAFullDiskAndTheGameGoesOn) {
     Settings::Close();
     Settings::Open(DataFolder());
     EXPECT_EQ(Settings::GetInt("gold"), 7);
+}
+
+// What a file owes an outage is what its last failure tried to write, whether the write failed or the opening: a file
+// that has taken less since has not shown that writing holds again, whatever its room did meanwhile.
+TEST_F(AppendTest, AnOutageEndsOnlyOnceEachFileTookAsMuchAsItsLastFailureTried) {
+    // The room that the file may grow by, or none, or no file that can be opened.
+    constexpr int Unlimited = -1, Unopenable = -2;
+    enum Said { Nothing, Begins, Ends };
+    struct Step {
+        int Room, Padding;
+        bool IsKept;
+        Said Told;
+    };
+    const std::vector<std::vector<Step>> cases{
+        // A longer entry fails after a room that grew a little: a shorter one that fits after it is not enough.
+        {{50, 100, false, Begins},
+         {600, 1000, false, Nothing},
+         {600, 300, true, Nothing},
+         {Unlimited, 1000, true, Ends}},
+        {{Unopenable, 1000, false, Begins}, {Unlimited, 100, true, Nothing}, {Unlimited, 1000, true, Ends}},
+    };
+    for (const std::vector<Step>& steps : cases) {
+        Analytics::Send("e");
+        int lost = 0;
+        for (const Step& step : steps) {
+            if (step.Room == Unopenable) {
+                std::filesystem::remove(Events());
+                std::filesystem::create_symlink(DataFolder() / "gone" / "e", Events());
+            }
+            const std::uintmax_t before = SizeOf(Events());
+            Capture out(STDOUT_FILENO);
+            {
+                std::optional<SizeLimit> limit;
+                if (step.Room >= 0) limit.emplace(before + step.Room);
+                Analytics::Send("e", Value::Object({{"padding", std::string(step.Padding, 'x')}}));
+            }
+            if (step.Room == Unopenable) std::filesystem::remove(Events());
+            lost += !step.IsKept;
+            EXPECT_EQ(SizeOf(Events()) > before, step.IsKept) << step.Padding;
+            const std::string said = out.Text();
+            if (step.Told == Begins) {
+                EXPECT_THAT(said, StartsWith(fmt::format("Exception during logging to text file: Cannot write {}: ",
+                                                         Events().string())));
+            } else {
+                EXPECT_EQ(said, step.Told == Ends ? Resumed(0, lost) : "") << step.Padding;
+            }
+        }
+        std::filesystem::remove(Events());
+    }
+}
+
+// A file whose writes take nothing, as a device may answer, fails the entry as a full disk would, instead of being
+// tried for ever: in a child, whose writes to the page are answered so.
+TEST_F(AppendTest, AWriteThatTakesNothingFailsTheEntry) {
+    const ChildEnd end = RunInChild([] {
+        // The page is opened first, at the lowest free descriptor.
+        const int lowest = open("/dev/null", O_RDONLY);
+        close(lowest);
+        Intercept(SYS_write, 0, static_cast<std::uint32_t>(lowest), SECCOMP_RET_ERRNO | 0);
+        Log::Info("Taken by nothing");
+    });
+    EXPECT_FALSE(end.IsTimedOut);
+    EXPECT_EQ(end.Out, fmt::format("Exception during logging to text file: Cannot write {}: No space left on device\n",
+                                   FileLogger::HtmlLogsPath()));
 }
 
 }  // namespace
