@@ -9,7 +9,11 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <ranges>
+#include <system_error>
 #include <vector>
+
+#include "engine/core/FileTail.h"
 
 namespace engine {
 
@@ -66,11 +70,12 @@ Outcome Write(std::initializer_list<AppendedFiles::Piece> pieces) {
         }
     }
     Outcome outcome{failure, {}};
-    for (const Opened& file : opened) {
+    for (const Opened& file : opened) outcome.Written.push_back(file.Written);
+    // Last piece first, so that a kill on the way leaves no piece holding any of the entry that an earlier one lacks.
+    for (const Opened& file : std::views::reverse(opened)) {
         // Through the descriptor: whatever has been put at the path since is not ours to cut.
         if (failure.Error != 0 && file.Written > 0 && file.IsRegular) (void)ftruncate(file.Descriptor, file.Size);
         close(file.Descriptor);
-        outcome.Written.push_back(file.Written);
     }
     return outcome;
 }
@@ -123,6 +128,29 @@ bool AppendedFiles::Append(Kind kind, std::initializer_list<Piece> pieces) {
     const Outcome outcome = Write(pieces);
     Note(kind, pieces, outcome);
     return outcome.Failed.Error == 0;
+}
+
+void AppendedFiles::CutTornLine(const std::filesystem::path& path, std::string_view head) {
+    const int descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) return;
+    struct stat status{};
+    try {
+        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+            const auto size = static_cast<std::uint64_t>(status.st_size);
+            FileTail tail(descriptor, size);
+            // A file that does not begin as ours do is left as it is.
+            std::string begins(std::min<std::uint64_t>(size, head.size()), '\0');
+            const bool isOurs =
+                pread(descriptor, begins.data(), begins.size(), 0) == std::ssize(begins) && head.starts_with(begins);
+            if (isOurs && (size <= head.size() || tail.From(size - 1) != "\n")) {
+                const std::uint64_t end = tail.LineStart(size);
+                (void)ftruncate(descriptor, end > head.size() ? static_cast<off_t>(end) : 0);
+            }
+        }
+    } catch (const std::system_error&) {
+        // Unreadable: left as it is.
+    }
+    close(descriptor);
 }
 
 }  // namespace engine

@@ -10,6 +10,9 @@ namespace engine {
 ///
 /// An entry goes into all of its files whole, or into none: a write that fails (a full disk, a size limit) is cut back
 /// on the descriptor that it went through, so a link or a file put at the path meanwhile is left as it is.
+/// The files are written in the order given and cut back in the other, so a kill on the way leaves at most one file
+/// holding a part of the entry, and none holding any of it that a file before it lacks: the first file can be the
+/// one from which the others are mended at the next launch.
 ///
 /// While writes fail, entries are lost. The standard output says so once when the first is lost, and once when writing
 /// has held again, with the number of each kind lost: one outage for all these files together. Main thread only.
@@ -26,6 +29,11 @@ public:
 
     /// Answers whether the entry was written.
     static bool Append(Kind kind, std::initializer_list<Piece> pieces);
+
+    /// At launch, before the first entry, for a file whose entries are lines: a part of a line that a kill left at its
+    /// end is cut back, and the head too when no whole line follows it. A file that does not begin with the head, or
+    /// cannot be read, is left as it is.
+    static void CutTornLine(const std::filesystem::path& path, std::string_view head);
 };
 
 }  // namespace engine

@@ -6,12 +6,23 @@
 
 namespace engine {
 
+namespace {
+
+std::filesystem::path EventsPath() {
+    return Application::PersistentDataPath() / "analytics.jsonl";
+}
+
+}  // namespace
+
 void Analytics::Send(std::string_view name, const Value& parameters) {
     Value line = Value::Object({{"time", Time::Calendar()}, {"event", std::string(name)}});
     if (!parameters.IsNull()) line["parameters"] = parameters;
     const std::string entry = line.ToJson() + "\n";
-    AppendedFiles::Append(AppendedFiles::Kind::UsageEvent,
-                          {{Application::PersistentDataPath() / "analytics.jsonl", "", entry}});
+    AppendedFiles::Append(AppendedFiles::Kind::UsageEvent, {{EventsPath(), "", entry}});
+}
+
+void Analytics::MendAfterKill() {
+    AppendedFiles::CutTornLine(EventsPath(), "");
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ class Analytics {
 public:
     /// `parameters` is an object, or null for none.
     static void Send(std::string_view name, const Value& parameters = {});
+    /// At launch, before the first event: a kill while one was written leaves a part of it, which is cut back.
+    static void MendAfterKill();
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/canvas/pointer/Pointers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/host/Analytics.h"
 #include "engine/host/Input.h"
 #include "engine/host/Settings.h"
 #include "engine/particles/ParticleSystem.h"
@@ -87,6 +88,7 @@ void Application::Start(Options chosen) {
     SeedRandom(options.Seed);
     Content::Open(options.ContentFolder, !IsDevelopmentBuild);
     Settings::Open(options.DataFolder);
+    Analytics::MendAfterKill();
 }
 
 void Application::RunFrame(double realSeconds) {

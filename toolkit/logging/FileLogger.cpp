@@ -4,35 +4,13 @@
 
 #include "engine/core/AppendedFiles.h"
 #include "engine/host/Application.h"
+#include "toolkit/logging/LogEntry.h"
 
 namespace toolkit {
 
 using namespace engine;
 
 namespace {
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-constexpr std::string_view PageHeadWithMark =
-    "\xEF\xBB\xBF"
-    R"(<html><head>
-<style>
-  body {background-color:#28282b; color:#d4d4d4; margin:0}
-  table {border-collapse: collapse; width: 100%; white-space: pre;}
-  tr {vertical-align: top;}
-  tr:nth-child(odd) {background-color: rgba(0,0,0,0.1);}
-  td {padding-bottom: 0.2em;}
-  .log-time {padding-left: 1em;}
-  .log-type {text-align: center; padding-left: 1em; padding-right: 1em;}
-  .log-time, .log-type {width: 1%; white-space: nowrap;}
-  .log-time, .log-type, .log-message-stacktrace {opacity: 0.7;}
-  .log-message {padding-right: 1em;}
-  .WARNING {color: orange;}
-  .ERROR, .ASSERT, .EXCEPTION {color: red;}
-</style>
-</head><body><pre>
-<table><tbody>
-)";
 
 struct Stamp {
     std::string LocalTime, Zone;
@@ -58,30 +36,6 @@ std::string Indent(std::string_view trace) {
         if (letter == '\n') stack += "  ";
     }
     return stack;
-}
-
-std::string ToHtml(std::string_view text) {
-    std::string html;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // The characters 160 to 255 take two bytes in UTF-8, of which the first is C2 or C3.
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const int code = (byte & 0xFE) == 0xC2 && i + 1 < text.size() ? (byte & 3) << 6 | (text[i + 1] & 0x3F) : 0;
-        if (code >= 160) {
-            html += fmt::format("&#{};", code);
-            ++i;
-            continue;
-        }
-        switch (text[i]) {
-            case '&': html += "&amp;"; break;
-            case '<': html += "&lt;"; break;
-            case '>': html += "&gt;"; break;
-            case '"': html += "&quot;"; break;
-            case '\'': html += "&#39;"; break;
-            case '\n': html += "<br>"; break;
-            default: html += text[i];
-        }
-    }
-    return html;
 }
 
 bool DeletePair(const std::string& text, const std::string& html) {
@@ -124,6 +78,7 @@ void FileLogger::TestLog() {
 }
 
 void FileLogger::OnEnable() {
+    Mend(LogsPath(), HtmlLogsPath());
     Log::Info("Logs saved in : {0}", LogsPath());
     Log::Received().Add(this, &FileLogger::OnLogMessageReceived);
 }
@@ -133,18 +88,13 @@ void FileLogger::OnDisable() {
 }
 
 void FileLogger::OnLogMessageReceived(const LogMessage& message) {
-    const std::string type = ToUpper(EnumName(message.Type)), stack = Indent(message.Trace);
     const Stamp stamp = Now();
-    const std::string text =
-        fmt::format("[{} ({})] {} | {}\n{}\n", stamp.LocalTime, stamp.Zone, type, message.Text, stack);
-    const std::string row =
-        fmt::format(R"(<tr class="{0}"><td class="log-time">{1}<br>{2}</td><td class="log-type">{0})"
-                    R"(</td><td class="log-message">{3}<br><div class="log-message-stacktrace">{4})"
-                    "</div></td></tr>\n",
-                    type, stamp.LocalTime, stamp.Zone, ToHtml(message.Text), ToHtml(stack));
-    // One entry in both files, or in neither: the text and the page hold the same messages.
-    AppendedFiles::Append(AppendedFiles::Kind::Message,
-                          {{LogsPath(), ByteOrderMark, text}, {HtmlLogsPath(), PageHeadWithMark, row}});
+    const LogEntry entry{ToUpper(EnumName(message.Type)), stamp.LocalTime, stamp.Zone, message.Text,
+                         Indent(message.Trace)};
+    // One entry in both files, or in neither: the text and the page hold the same messages. The page first, so that
+    // the text can be mended from it after a kill (`Mend`).
+    AppendedFiles::Append(AppendedFiles::Kind::Message, {{HtmlLogsPath(), LogEntry::PageHead(), entry.Row()},
+                                                         {LogsPath(), LogEntry::ByteOrderMark, entry.Text()}});
 }
 
 }  // namespace toolkit

@@ -9,7 +9,8 @@ namespace toolkit {
 
 /// Appends every log message to a text file and an HTML table in the data folder. Nothing limits their size.
 /// A message goes into both or neither; while they cannot be written (a full disk), messages are lost, and the
-/// standard output says so once (`AppendedFiles`).
+/// standard output says so once (`AppendedFiles`). A kill while a message is written costs at most that message: at
+/// the next launch both files hold the same messages again, each whole.
 ///
 /// The editor's pair of files can be opened and deleted, but only the player's is written: the game always plays.
 class FileLogger : public Singleton<FileLogger> {
@@ -43,6 +44,8 @@ public:
 
 private:
     static std::string InDataFolder(const char* name);
+    /// Brings the files back to the same messages, each whole, after a kill. Before the first message.
+    static void Mend(const std::string& textPath, const std::string& pagePath);
 
     bool UseDontDestroyOnLoad() const override { return true; }
     void OnEnable() override;

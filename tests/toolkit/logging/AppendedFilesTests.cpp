@@ -1,6 +1,8 @@
 #include <fcntl.h>
+#include <linux/seccomp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 #include <csignal>
 #include <random>
@@ -11,6 +13,7 @@
 #include "engine/host/Analytics.h"
 #include "engine/host/Settings.h"
 #include "tests/support/Capture.h"
+#include "tests/support/Child.h"
 #include "tests/support/EngineTest.h"
 #include "toolkit/logging/FileLogger.h"
 
@@ -166,7 +169,7 @@ TEST_F(AppendTest, ALinkOrAFilePutInPlaceOfTheLogIsLeftAsItIs) {
         Capture out(STDOUT_FILENO);
         Log::Info("Lost");
         EXPECT_TRUE(std::filesystem::is_symlink(FileLogger::LogsPath())) << target;
-        EXPECT_FALSE(std::filesystem::exists(FileLogger::HtmlLogsPath())) << target;
+        EXPECT_EQ(SizeOf(FileLogger::HtmlLogsPath()), 0) << target;
 
         std::filesystem::remove(FileLogger::LogsPath());
         Log::Info("Kept");
@@ -183,42 +186,48 @@ TEST_F(AppendTest, ALinkOrAFilePutInPlaceOfTheLogIsLeftAsItIs) {
 )"));
     }
 
-    // The page is a pipe that a reader leaves once it is full, so its write fails after the text went in; meanwhile
-    // another file is put in place of the text.
+    // The text is a pipe that a reader leaves once it is full, so its write fails after the page took the row;
+    // meanwhile another file is put in place of the page.
     Log::Info("Before");
-    const std::string before = ReadFile(FileLogger::LogsPath());
-    std::filesystem::create_hard_link(FileLogger::LogsPath(), DataFolder() / "Player.log.kept");
-    std::filesystem::remove(FileLogger::HtmlLogsPath());
-    ASSERT_EQ(mkfifo(FileLogger::HtmlLogsPath().c_str(), 0600), 0);
+    const std::string before = ReadFile(FileLogger::HtmlLogsPath());
+    std::filesystem::create_hard_link(FileLogger::HtmlLogsPath(), DataFolder() / "Player.html.kept");
+    std::filesystem::remove(FileLogger::LogsPath());
+    ASSERT_EQ(mkfifo(FileLogger::LogsPath().c_str(), 0600), 0);
     std::signal(SIGPIPE, SIG_IGN);
     std::thread reader([&] {
-        // Opened once the logger opens the page, which it does after the text is written.
-        const int end = open(FileLogger::HtmlLogsPath().c_str(), O_RDONLY);
-        WriteFile(FileLogger::LogsPath(), "Another file\n");
+        // Opened once the logger opens the text, which it does after the page is written.
+        const int end = open(FileLogger::LogsPath().c_str(), O_RDONLY);
+        WriteFile(FileLogger::HtmlLogsPath(), "Another file\n");
         close(end);
     });
     Log::Info("{}", std::string(1 << 20, 'x'));
     reader.join();
     std::signal(SIGPIPE, SIG_DFL);
-    EXPECT_EQ(ReadFile(FileLogger::LogsPath()), "Another file\n");
-    EXPECT_EQ(ReadFile(DataFolder() / "Player.log.kept"), before);
+    EXPECT_EQ(ReadFile(FileLogger::HtmlLogsPath()), "Another file\n");
+    EXPECT_EQ(ReadFile(DataFolder() / "Player.html.kept"), before);
 }
 
 TEST_F(AppendTest, AnEntryThatTheDiskTakesOnlyPartOfIsCutOffAndTheNextStartsCleanly) {
+    const auto read = [](const std::string& path) { return std::filesystem::exists(path) ? ReadFile(path) : ""; };
     for (const bool isFirst : {true, false}) {
         FileLogger::DeletePlayerLogs();
         if (!isFirst) Log::Info("Before");
-        const std::string before = isFirst ? "" : ReadFile(FileLogger::LogsPath());
+        const std::string text = read(FileLogger::LogsPath()), page = read(FileLogger::HtmlLogsPath());
         {
-            // Files may grow by a few bytes only, so the long entry is written in part before the write fails.
-            const SizeLimit limit(before.size() + 20);
+            // Files may grow by a few bytes only, so the page's row is written in part before the write fails.
+            const SizeLimit limit(page.size() + 20);
             Log::Info("{}", std::string(100, 'x'));
         }
-        EXPECT_EQ(ReadFile(FileLogger::LogsPath()), before);
+        EXPECT_EQ(read(FileLogger::LogsPath()), text);
+        EXPECT_EQ(read(FileLogger::HtmlLogsPath()), page);
 
         Log::Info("After");
         EXPECT_EQ(ReadFile(FileLogger::LogsPath()),
-                  before + (isFirst ? "\xEF\xBB\xBF" : "") + std::string(Stamp) + "LOG | After\n  \n");
+                  text + (isFirst ? "\xEF\xBB\xBF" : "") + std::string(Stamp) + "LOG | After\n  \n");
+        const std::string after = ReadFile(FileLogger::HtmlLogsPath());
+        EXPECT_THAT(after, StartsWith(page + (isFirst ? "\xEF\xBB\xBF<html><head>\n" : "<tr class=\"LOG\">")));
+        EXPECT_THAT(after, testing::EndsWith(">After<br><div class=\"log-message-stacktrace\">  </div></td></tr>\n"));
+        EXPECT_EQ(std::ranges::count(after, '\n'), std::ranges::count(page, '\n') + (isFirst ? 18 : 1));
     }
 }
 
@@ -234,7 +243,7 @@ TEST_F(AppendTest, AWritePastTheSizeLimitFailsAsOnAFullDiskAndTheGameGoesOn) {
     }
     ExpectError("could not be saved");
     EXPECT_EQ(out.Text(), fmt::format("Exception during logging to text file: Cannot write {}: File too large\n",
-                                      FileLogger::LogsPath()));
+                                      FileLogger::HtmlLogsPath()));
 
     Capture outAfter(STDOUT_FILENO);
     RunFrames(3);
@@ -245,6 +254,70 @@ TEST_F(AppendTest, AWritePastTheSizeLimitFailsAsOnAFullDiskAndTheGameGoesOn) {
     Settings::Close();
     Settings::Open(DataFolder());
     EXPECT_EQ(Settings::GetInt("gold"), 7);
+}
+
+// What a file owes an outage is what its last failure tried to write, whether the write failed or the opening: a file
+// that has taken less since has not shown that writing holds again, whatever its room did meanwhile.
+TEST_F(AppendTest, AnOutageEndsOnlyOnceEachFileTookAsMuchAsItsLastFailureTried) {
+    // The room that the file may grow by, or none, or no file that can be opened.
+    constexpr int Unlimited = -1, Unopenable = -2;
+    enum Said { Nothing, Begins, Ends };
+    struct Step {
+        int Room, Padding;
+        bool IsKept;
+        Said Told;
+    };
+    const std::vector<std::vector<Step>> cases{
+        // A longer entry fails after a room that grew a little: a shorter one that fits after it is not enough.
+        {{50, 100, false, Begins},
+         {600, 1000, false, Nothing},
+         {600, 300, true, Nothing},
+         {Unlimited, 1000, true, Ends}},
+        {{Unopenable, 1000, false, Begins}, {Unlimited, 100, true, Nothing}, {Unlimited, 1000, true, Ends}},
+    };
+    for (const std::vector<Step>& steps : cases) {
+        Analytics::Send("e");
+        int lost = 0;
+        for (const Step& step : steps) {
+            if (step.Room == Unopenable) {
+                std::filesystem::remove(Events());
+                std::filesystem::create_symlink(DataFolder() / "gone" / "e", Events());
+            }
+            const std::uintmax_t before = SizeOf(Events());
+            Capture out(STDOUT_FILENO);
+            {
+                std::optional<SizeLimit> limit;
+                if (step.Room >= 0) limit.emplace(before + step.Room);
+                Analytics::Send("e", Value::Object({{"padding", std::string(step.Padding, 'x')}}));
+            }
+            if (step.Room == Unopenable) std::filesystem::remove(Events());
+            lost += !step.IsKept;
+            EXPECT_EQ(SizeOf(Events()) > before, step.IsKept) << step.Padding;
+            const std::string said = out.Text();
+            if (step.Told == Begins) {
+                EXPECT_THAT(said, StartsWith(fmt::format("Exception during logging to text file: Cannot write {}: ",
+                                                         Events().string())));
+            } else {
+                EXPECT_EQ(said, step.Told == Ends ? Resumed(0, lost) : "") << step.Padding;
+            }
+        }
+        std::filesystem::remove(Events());
+    }
+}
+
+// A file whose writes take nothing, as a device may answer, fails the entry as a full disk would, instead of being
+// tried for ever: in a child, whose writes to the page are answered so.
+TEST_F(AppendTest, AWriteThatTakesNothingFailsTheEntry) {
+    const ChildEnd end = RunInChild([] {
+        // The page is opened first, at the lowest free descriptor.
+        const int lowest = open("/dev/null", O_RDONLY);
+        close(lowest);
+        Intercept(SYS_write, 0, static_cast<std::uint32_t>(lowest), SECCOMP_RET_ERRNO | 0);
+        Log::Info("Taken by nothing");
+    });
+    EXPECT_FALSE(end.IsTimedOut);
+    EXPECT_EQ(end.Out, fmt::format("Exception during logging to text file: Cannot write {}: No space left on device\n",
+                                   FileLogger::HtmlLogsPath()));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(ServiceTest, TheFileLoggerMirrorsMessagesAndSurvivesAFailedWrite) {
     EXPECT_TRUE(FileLogger::DeletePlayerLogs());
     std::filesystem::create_directory(FileLogger::LogsPath());
     Log::Info("Nowhere to go");
-    EXPECT_FALSE(std::filesystem::exists(FileLogger::HtmlLogsPath()));
+    EXPECT_EQ(ReadFile(FileLogger::HtmlLogsPath()), "");
 }
 
 TEST_F(ServiceTest, AUsageEventIsLoggedBeforeItIsSentAndADevelopmentBuildSendsOnlyWhenAllowed) {
