@@ -1,5 +1,7 @@
 #include "meta/account/AccountRecord.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "meta/account/Moment.h"
 #include "toolkit/extensions/TimeUtils.h"
@@ -38,12 +40,43 @@ double ReadMoment(const Value& text) {
     return *moment;
 }
 
-/// A run, or the text of one period (an older record's day whose reward may have been claimed).
-PeriodMemory::Run ReadRun(const Value& item, const PeriodMemory& memory) {
-    if (item.IsString()) return {ReadMoment(item), ReadMoment(item), memory.Full()};
+/// A run as it was stored, and whether it can be meant.
+struct StoredRun {
+    PeriodMemory::Run Run;
+    bool IsMeant;
+};
+
+/// A run is [first, last, number], or the text of one period (an older record's day whose reward may have been
+/// claimed). One that cannot be meant (backwards, with a number out of range, or of another length) counts as had in
+/// full from the first to the last period that it names.
+StoredRun ReadRun(const Value& item, const PeriodMemory& memory) {
+    if (item.IsString()) {
+        const double period = memory.PeriodOf(ReadMoment(item));
+        return {{period, period, memory.Full()}, true};
+    }
     const Value::List& run = item.AsList();
-    if (run.size() != 3) throw ValueError("a run is [first, last, number]");
-    return {ReadMoment(run[0]), ReadMoment(run[1]), std::clamp(run[2].AsInt(), 0, memory.Full())};
+    if (run.empty()) throw ValueError("a run is [first, last, number]");
+    const double first = memory.PeriodOf(ReadMoment(run[0]));
+    const double last = run.size() > 1 ? memory.PeriodOf(ReadMoment(run[1])) : first;
+    const Value* number = run.size() == 3 ? &run[2] : nullptr;
+    const bool isMeant = number && number->IsNumber() && number->AsDouble() == std::floor(number->AsDouble()) &&
+                         number->AsDouble() >= 0 && number->AsDouble() <= memory.Full() && first <= last;
+    return {{std::min(first, last), std::max(first, last), isMeant ? number->AsInt() : memory.Full()}, isMeant};
+}
+
+/// Runs that overlap cannot be meant: together they count as had in full. Answers whether none did.
+bool JoinOverlapping(std::vector<PeriodMemory::Run>& runs, const PeriodMemory& memory) {
+    std::ranges::sort(runs, {}, &PeriodMemory::Run::First);
+    std::vector<PeriodMemory::Run> joined;
+    for (const PeriodMemory::Run& run : runs) {
+        if (joined.empty() || run.First > joined.back().Last) {
+            joined.push_back(run);
+        } else {
+            joined.back() = {joined.back().First, std::max(joined.back().Last, run.Last), memory.Full()};
+        }
+    }
+    std::swap(runs, joined);
+    return runs.size() == joined.size();
 }
 
 int Clamped(const Value& value, int min, int max) {
@@ -176,18 +209,42 @@ void AccountRecord::ReadJson(std::string_view text, MetaPlayerAccount& account) 
 
 void AccountRecord::ReadMemory(const Value& record) {
     const double now = toolkit::TimeUtils::CurrentTimestamp();
-    for (const auto& [name, memory] : {std::pair{"_dailyResetDays", &_days}, {"_monthlyRewardsClaimed", &_months}}) {
-        const Value* runs = record.Find(name);
-        if (!runs) continue;
+    // The latest moment that the record shows was reached: the end of a period in force, or of a run. Days go first,
+    // as a day that was had names its month too, while a month names none of its days.
+    double reached = Moment::Earliest;
+    std::vector<std::string> faults;
+    for (const auto& [name, memory, reset] : {std::tuple{"_dailyResetDays", &_days, _dailyResetTime},
+                                              std::tuple{"_monthlyRewardsClaimed", &_months, _monthlyResetTime}}) {
+        // Forgetting spares the period in force: the one before the next reset.
+        const double inForce = reset ? *reset - 1 : now;
+        if (reset) reached = std::max(reached, inForce);
+        const Value* items = record.Find(name);
+        if (!items) continue;
         memory->Clear();
+        std::vector<PeriodMemory::Run> runs;
+        bool isMeant = true, isSpoilt = false;
         try {
-            for (const Value& run : runs->AsList()) memory->Remember(ReadRun(run, *memory));
+            for (const Value& item : items->AsList()) {
+                const StoredRun stored = ReadRun(item, *memory);
+                runs.push_back(stored.Run);
+                isMeant = isMeant && stored.IsMeant;
+            }
         } catch (const ValueError& error) {
-            Log::Warning("The account's \"{}\" cannot be read ({}), so all up to now counts as had", name,
-                         error.what());
-            memory->Clear();
-            memory->HadAllUpTo(now);
+            isSpoilt = true;
+            faults.push_back(fmt::format("\"{}\" cannot be read ({})", name, error.what()));
         }
+        if (!JoinOverlapping(runs, *memory)) isMeant = false;
+        if (!isMeant) faults.push_back(fmt::format("\"{}\" holds runs that cannot be meant", name));
+        for (const PeriodMemory::Run& run : runs) {
+            memory->Remember(run, inForce);
+            reached = std::max(reached, memory->End(run));
+        }
+        // What it held cannot be known, so all that it may have held counts as had: every period before today's,
+        // and every one up to the latest that the record shows, the period in force among them.
+        if (isSpoilt) memory->HadAllUpTo(std::max(reached, memory->PeriodOf(now) - 1), inForce);
+    }
+    if (!faults.empty()) {
+        Log::Warning("The account's {}, so all that it may have had counts as had", fmt::join(faults, " and "));
     }
 }
 

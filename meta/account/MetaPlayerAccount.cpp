@@ -98,14 +98,13 @@ void MetaPlayerAccount::Reset() {
 }
 
 void MetaPlayerAccount::Repair() {
-    const std::string before = ToJson();
     CatchUpWithClock();
     DebugFixAllGearsId();
     FillVitalSlots();
     if (_energyTimeStartedRefill < 0) SetEnergy(_energyBase);
     // The next gain works the level out anew.
     _exp = std::max(_exp, (_level - 1) * ExpPerLevel);
-    if (ToJson() != before) Save();
+    if (ToJson() != _storedText) Save();
 }
 
 /// The vorbex has no health and no attack but those of its gear.

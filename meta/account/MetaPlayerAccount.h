@@ -39,7 +39,7 @@ public:
     void Reset();
     /// Makes a loaded account playable whatever its record lacked: it wears a weapon, a horn and elytra, no two gears
     /// share an id, energy refills and the level is not lost again; and a clock that was once far ahead freezes
-    /// neither energy nor days. Saves when that changed anything.
+    /// neither energy nor days. Saves when the record is then not the one stored.
     void Repair();
     /// Drops the gear and materials that the catalogue no longer has, and empties their slots.
     void CleanInvalidId();

@@ -40,7 +40,11 @@ void MetaPlayerAccount::DebugMonthlyResetIn(double seconds) {
 //   order claimed, one a day at most. A month that comes round again goes on from its own count.
 // - Nothing freezes: a launch brings the day and the month that the clock shows into force, and the day pays if it
 //   has not been had.
-// `_days` and `_months` remember what was had, and forget only by counting more as had (see `PeriodMemory`).
+// - Forgetting never costs the day or the month in force, nor any period between it and the nearest ones had around
+//   it: `_days` and `_months` remember what was had, and forget only by counting more as had, the earliest first
+//   (see `PeriodMemory`).
+// - A record that cannot be meant, written or spoilt by hand, is read the way that pays least, with one warning, and
+//   the account is kept.
 
 double MetaPlayerAccount::DayInForce() {
     // The next reset is at the midnight after it, or at the last moment that can be stored.
@@ -61,14 +65,14 @@ void MetaPlayerAccount::ResetDaily() {
         return;
     }
     Log::Info("Daily reset");
-    _days.Remember(today, 0);
+    _days.Remember(today, 0, today);
     IsDailyRewardClaimed = DailyQuestProgressionClaimed = false;
     for (const auto& quest : std::vector(_dailyQuests)) quest->Reset();
 }
 
 void MetaPlayerAccount::ResetMonthly() {
     Log::Info("Monthly reset");
-    if (_monthlyResetTime) _months.Remember(MonthInForce(), _dailyRewardClaimedTotal);
+    if (_monthlyResetTime) _months.Remember(MonthInForce(), _dailyRewardClaimedTotal, MonthInForce());
     SetMonthlyResetTime(Moment::StartOfNextMonth(CurrentTimestamp()));
     _dailyRewardClaimedTotal = _months.Find(MonthInForce()).value_or(0);
 }
@@ -87,8 +91,12 @@ bool MetaPlayerAccount::RunDueResets() {
 void MetaPlayerAccount::CatchUpWithClock() {
     const double now = CurrentTimestamp();
     _energyTimeStartedRefill = std::min(_energyTimeStartedRefill, now);
-    // The day in force had its reset, also in a record from before days were remembered.
-    if (_dailyResetTime && !_days.Find(DayInForce())) _days.Remember(DayInForce(), IsDailyRewardClaimed ? 1 : 0);
+    // The day in force had its reset, also in a record from before days were remembered. Its reward was claimed when
+    // either the record's flag or its memory says so.
+    if (_dailyResetTime) {
+        IsDailyRewardClaimed = IsDailyRewardClaimed || _days.Find(DayInForce()).value_or(0) > 0;
+        _days.Remember(DayInForce(), IsDailyRewardClaimed ? 1 : 0, DayInForce());
+    }
     if (_dailyResetTime > Moment::NextMidnight(now)) ResetDaily();
     if (_monthlyResetTime > Moment::StartOfNextMonth(now)) ResetMonthly();
 }
@@ -96,7 +104,7 @@ void MetaPlayerAccount::CatchUpWithClock() {
 void MetaPlayerAccount::ClaimDailyReward() {
     IsDailyRewardClaimed = true;
     ++_dailyRewardClaimedTotal;
-    _days.Remember(DayInForce(), 1);
+    _days.Remember(DayInForce(), 1, DayInForce());
 }
 
 void MetaPlayerAccount::InitializeDailyQuests() {

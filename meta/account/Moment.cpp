@@ -1,10 +1,7 @@
 #include "meta/account/Moment.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 namespace meta {
 
@@ -29,20 +26,42 @@ bool Moment::HasCome(double moment, double now) {
     return now >= moment && moment < Latest;
 }
 
+// By hand rather than through a format or a scan: a record holds dozens of moments, and is written at every save.
 std::string Moment::Format(double timestamp) {
-    const sys_days midnight = floor<days>(ToTime(timestamp));
+    const sys_seconds time = ToTime(Clamped(timestamp));
+    const sys_days midnight = floor<days>(time);
     const year_month_day date = midnight;
-    const hh_mm_ss clock(ToTime(timestamp) - midnight);
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", unsigned{date.month()}, unsigned{date.day()},
-                       int{date.year()}, clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+    const hh_mm_ss clock(time - midnight);
+    std::string text = "MM/dd/yyyy HH:mm:ss";
+    const auto put = [&](std::size_t at, int width, long long value) {
+        for (int digit = width - 1; digit >= 0; --digit, value /= 10) {
+            text[at + digit] = static_cast<char>('0' + value % 10);
+        }
+    };
+    put(0, 2, unsigned{date.month()});
+    put(3, 2, unsigned{date.day()});
+    put(6, 4, int{date.year()});
+    put(11, 2, clock.hours().count());
+    put(14, 2, clock.minutes().count());
+    put(17, 2, clock.seconds().count());
+    return text;
 }
 
 std::optional<double> Moment::Parse(const std::string& text) {
-    unsigned m = 0, d = 0, y = 0, h = 0, min = 0, s = 0;
-    if (std::sscanf(text.c_str(), "%2u/%2u/%4u %2u:%2u:%2u", &m, &d, &y, &h, &min, &s) != 6) return {};
-    const year_month_day date{year(static_cast<int>(y)), month(m), day(d)};
+    if (text.size() != std::string_view("MM/dd/yyyy HH:mm:ss").size()) return {};
+    const auto get = [&](std::size_t at, int width) -> std::optional<int> {
+        int value = 0;
+        for (std::size_t digit = at; digit < at + width; ++digit) {
+            if (text[digit] < '0' || text[digit] > '9') return {};
+            value = value * 10 + (text[digit] - '0');
+        }
+        return value;
+    };
+    const auto m = get(0, 2), d = get(3, 2), y = get(6, 4), h = get(11, 2), min = get(14, 2), s = get(17, 2);
+    if (!m || !d || !y || !h || !min || !s) return {};
+    const year_month_day date{year(*y), month(*m), day(*d)};
     if (!date.ok()) return {};
-    const double timestamp = ToTimestamp(sys_days(date) + hours(h) + minutes(min) + seconds(s));
+    const double timestamp = ToTimestamp(sys_days(date) + hours(*h) + minutes(*min) + seconds(*s));
     return Format(timestamp) == text ? std::optional(timestamp) : std::nullopt;
 }
 

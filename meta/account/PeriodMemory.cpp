@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
 
 #include "meta/account/Moment.h"
 
@@ -16,17 +15,24 @@ std::optional<int> PeriodMemory::Find(double period) const {
     return run->second.Number;
 }
 
-void PeriodMemory::Remember(Run run) {
-    run.First = _start(Moment::Clamped(run.First));
-    run.Last = std::max(run.First, _start(Moment::Clamped(run.Last)));
+double PeriodMemory::PeriodOf(double moment) const {
+    return _start(Moment::Clamped(moment));
+}
+
+void PeriodMemory::Remember(Run run, double inForce) {
+    run.First = PeriodOf(run.First);
+    run.Last = std::max(run.First, PeriodOf(run.Last));
+    run.Number = std::clamp(run.Number, 0, _full);
     Cut(run.First, run.Last);
     _runs[run.First] = run;
     JoinAround(run.First);
-    while (_runs.size() > _capacity) JoinNearest();
+    while (_runs.size() > _capacity) {
+        if (!JoinEarliest(PeriodOf(inForce))) break;
+    }
 }
 
-void PeriodMemory::HadAllUpTo(double period) {
-    Remember(Run{Moment::Earliest, period, _full});
+void PeriodMemory::HadAllUpTo(double moment, double inForce) {
+    Remember(Run{Moment::Earliest, moment, _full}, inForce);
 }
 
 void PeriodMemory::ForgetFrom(double period) {
@@ -68,20 +74,29 @@ void PeriodMemory::JoinAround(double period) {
     }
 }
 
-/// Of two pairs as near, the earlier is joined: the further past is the least likely to come round again.
-void PeriodMemory::JoinNearest() {
-    auto nearest = _runs.begin();
-    double shortest = Moment::Latest - Moment::Earliest;
-    for (auto run = _runs.begin(); std::next(run) != _runs.end(); ++run) {
-        if (const double gap = std::next(run)->first - run->second.Last; gap < shortest) {
-            shortest = gap;
-            nearest = run;
+/// Answers false when no two runs may be joined.
+bool PeriodMemory::JoinEarliest(double inForce) {
+    // The runs kept, from `kept` up to `keptEnd`: the one that holds the period in force, and the nearest on either
+    // side of it.
+    auto kept = _runs.upper_bound(inForce);
+    const auto keptEnd = kept == _runs.end() ? kept : std::next(kept);
+    if (kept != _runs.begin() && std::prev(kept)->second.Last >= inForce) --kept;
+    if (kept != _runs.begin()) --kept;
+    const auto isKept = [&](std::map<double, Run>::iterator run) {
+        for (auto k = kept; k != keptEnd; ++k) {
+            if (k == run) return true;
         }
+        return false;
+    };
+    for (auto run = _runs.begin(); run != _runs.end() && std::next(run) != _runs.end(); ++run) {
+        const auto after = std::next(run);
+        if (isKept(run) || isKept(after)) continue;
+        run->second = {run->first, after->second.Last, _full};
+        _runs.erase(after);
+        JoinAround(run->first);
+        return true;
     }
-    const auto after = std::next(nearest);
-    nearest->second = {nearest->first, after->second.Last, _full};
-    _runs.erase(after);
-    JoinAround(nearest->first);
+    return false;
 }
 
 }  // namespace meta

@@ -3,17 +3,22 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace meta {
 
-/// What the account remembers of the periods (days, or months) that it had, each with a number: whether the day's
-/// reward was claimed, how many of the month's cards were. A period is named by its first moment. Neighbouring
-/// periods with one number are kept as one run.
+/// What the account remembers of the periods (days, or months) that it had, each with a number from 0 to full:
+/// whether the day's reward was claimed, how many of the month's cards were. A period is named by its first moment.
+/// Neighbouring periods with one number are kept as one run.
 ///
-/// It stays bounded by joining the two runs that lie nearest each other: the periods between them, which it has to
-/// forget, then count as had in full, so that they can never pay again. That loses the fewest periods, and only
-/// between two that were had: a clock once far ahead, or far back, holds back no period beyond them. The period just
-/// remembered is never forgotten, only ever counted as had in full.
+/// It stays bounded by joining two neighbouring runs: the periods between them, which it has to forget, then count as
+/// had in full, so that they can never pay again. It joins the earliest two first, and never the run that holds the
+/// period in force nor the nearest run on either side of it. So the period in force, and all that lies between it and
+/// the periods had around it, is never counted as had by forgetting; and a clock that is right, which never comes
+/// back to the past, loses nothing unless it is followed by more runs than the memory holds (a clock moved ahead to
+/// that many periods that have not come yet). Joining the two nearest runs instead would join the period in force with
+/// a short trip of the clock beside it, and the periods between them would be lost; joining those farthest from the
+/// period in force would, with the clock set back to 1970, join the latest runs, where the player was playing.
 class PeriodMemory {
 public:
     struct Run {
@@ -21,23 +26,27 @@ public:
         int Number;
     };
 
-    /// `full` is the number of a period that it forgot; `start` gives the period that holds a moment.
+    /// `full` is the number of a period that it forgot; `start` gives the period that holds a moment. With a capacity
+    /// of at least 5, two runs besides the three that it keeps can always be joined.
     PeriodMemory(std::size_t capacity, int full, double (*start)(double), double (*next)(double))
         : _capacity(capacity), _full(full), _start(start), _next(next) {}
 
     /// Nothing for a period that has not been had.
     std::optional<int> Find(double period) const;
-    void Remember(double period, int number) { Remember(Run{period, period, number}); }
-    /// Periods outside the years that a moment can name are brought into them.
-    void Remember(Run run);
-    /// Every period up to this one has been had in full.
-    void HadAllUpTo(double period);
+    /// The period that holds a moment, brought into the years that a moment can name.
+    double PeriodOf(double moment) const;
+    void Remember(double period, int number, double inForce) { Remember(Run{period, period, number}, inForce); }
+    /// Periods outside the years that a moment can name, and numbers outside 0 to full, are brought into them.
+    void Remember(Run run, double inForce);
+    /// Every period up to the one that holds this moment has been had in full.
+    void HadAllUpTo(double moment, double inForce);
     /// Forgets this period and all later ones, as if they had never come.
     void ForgetFrom(double period);
     void Clear() { _runs.clear(); }
 
-    std::size_t Capacity() const { return _capacity; }
     int Full() const { return _full; }
+    /// The last moment of the last period of the run.
+    double End(const Run& run) const { return _next(run.Last) - 1; }
     /// In their order.
     std::vector<Run> Runs() const;
 
@@ -45,7 +54,7 @@ private:
     double Previous(double period) const { return _start(period - 1); }
     void Cut(double first, double last);
     void JoinAround(double period);
-    void JoinNearest();
+    bool JoinEarliest(double inForce);
 
     std::size_t _capacity;
     int _full;

@@ -1,6 +1,9 @@
 // Feeds libFuzzer's inputs to the three readers of outside data. Build the "fuzz" preset, then for example:
 //
-//     build/fuzz/bin/vorbex-fuzz --account -max_total_time=600 /tmp/corpus
+//     build/fuzz/bin/vorbex-fuzz --account -max_total_time=600 /tmp/corpus tools/fuzz/seeds/account
+//
+// The seeds of the account are a record as the game writes it and records that once broke its reading; the meta tests
+// read each of them too.
 #include <unistd.h>
 
 #include "app/RegisterTypes.h"
@@ -8,36 +11,14 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/core/Files.h"
 #include "engine/host/Application.h"
-#include "engine/host/Settings.h"
-#include "meta/account/MetaPlayerAccount.h"
+#include "tools/fuzz/ReadAccount.h"
 
 using namespace engine;
 
 namespace {
 
-/// Whatever was stored, the account is usable, and its record is then stable.
 void ReadAccount(const std::string& record) {
-    using meta::MetaPlayerAccount;
-    Settings::DeleteAll();
-    Settings::SetString(MetaPlayerAccount::SaveKey, record);
-    MetaPlayerAccount account;
-    account.Load();
-    for (const auto& gear : std::vector(account.Gears())) {
-        gear->GetStatsUIInfos();
-        account.UpgradeGear(*gear);
-    }
-    account.InitializeTalents();
-    account.UpgradeTalent();
-    account.AddEnergy(-5);
-    account.AddExp(100);
-    account.ClaimDailyReward();
-    if (account.Energy() < 0 || account.DailyResetTime() > 1e12) std::abort();
-    account.ResetMonthly();
-    account.Save();
-
-    MetaPlayerAccount again;
-    again.Load();
-    if (again.ToJson() != account.ToJson()) std::abort();
+    if (!fuzz::ReadAccount(record)) std::abort();
 }
 
 void LayOutText(const std::string& text) {

@@ -1,4 +1,5 @@
 #include <random>
+#include <ranges>
 
 #include "engine/host/Settings.h"
 #include "meta/account/Moment.h"
@@ -10,9 +11,16 @@ using namespace meta;
 namespace {
 
 constexpr double Day = 86400;
+/// The sanitizers make each launch several times slower, so the long random tests play a part of their length there.
+constexpr bool IsSanitized = __has_feature(address_sanitizer);
 
-double Date(const char* text) {
+double Date(const std::string& text) {
     return Moment::Parse(text).value();
+}
+
+/// Noon of a day given as "MM/dd/yyyy".
+double Noon(const std::string& day) {
+    return Date(day + " 12:00:00");
 }
 
 /// The launches of a player who moves the clock. Each reads the stored account and runs what is due, as the menu does.
@@ -77,34 +85,113 @@ TEST_F(DaysTest, TheLastDayOfTheYear9999PaysOnceAndItsMomentsReadBack) {
     EXPECT_EQ(account->GetDailyRewardTodayIndex(), 0);
 }
 
-TEST_F(DaysTest, ARecordFromBeforeAndAMemoryThatCannotBeReadPayNoDayTwiceAndKeepTheMonthsCount) {
-    int warnings = 0;
-    for (const auto& [memory, unreadable] :
-         {std::pair{"", 0},
-          {R"(,"_dailyResetDays":"soon")", 1},
-          {R"(,"_dailyResetDays":[null])", 1},
-          {R"(,"_dailyResetDays":[[["03/01/2026 00:00:00"]]],"_monthlyRewardsClaimed":7)", 2}}) {
-        SCOPED_TRACE(memory);
-        Time::SetCalendar(StartOfCalendar);
-        Settings::SetString(MetaPlayerAccount::SaveKey,
-                            fmt::format(R"({{"_gold":5,"_dailyResetTime":"03/03/2026 00:00:00",)"
-                                        R"("_monthlyResetTime":"04/01/2026 00:00:00","_dailyRewardClaimedTotal":1,)"
-                                        R"("IsDailyRewardClaimed":true{}}})",
-                                        memory));
+/// Records as stored, some of them from before, spoilt or written by hand, each read at the first launch and then
+/// played on. A record that cannot be meant pays no day that it may have had, and says so once; the account is kept;
+/// and whatever is saved reads back as it was saved.
+TEST_F(DaysTest, ARecordIsReadTheWayThatPaysLeastAndReadsBackAsSaved) {
+    /// The record of an account whose day in force ends at `dailyReset`, with `total` cards of the month claimed.
+    const auto record = [](const char* dailyReset, const char* monthlyReset, int total, bool isClaimed,
+                           const char* memory = "") {
+        return fmt::format(R"({{"_gold":5,"_dailyResetTime":"{} 00:00:00","_monthlyResetTime":"{} 00:00:00",)"
+                           R"("_dailyRewardClaimedTotal":{},"IsDailyRewardClaimed":{}{}{}}})",
+                           dailyReset, monthlyReset, total, isClaimed, *memory ? "," : "", memory);
+    };
+    struct Case {
+        const char* what;
+        std::string record;
+        /// Each launch, at noon, with the card that it offers, or -1 for none. Every card offered is claimed.
+        std::vector<std::pair<const char*, int>> launches;
+        bool isWarned = true;
+    };
+    for (const Case& c : {
+             Case{"from before days were remembered",
+                  record("03/03/2026", "04/01/2026", 1, true),
+                  {{"03/02/2026", -1}, {"03/03/2026", 1}, {"03/02/2026", -1}},
+                  false},
+             Case{"an older list of days, whose rewards may have been claimed",
+                  record("03/03/2026", "04/01/2026", 1, true, R"("_dailyResetDays":["03/05/2026 00:00:00"])"),
+                  {{"03/02/2026", -1}, {"03/05/2026", -1}, {"03/06/2026", 1}},
+                  false},
+             Case{"days spoilt, the clock behind the day in force",
+                  record("03/10/2026", "04/01/2026", 3, true, R"("_dailyResetDays":"soon")"),
+                  {{"03/02/2026", -1}, {"03/03/2026", -1}, {"03/05/2026", -1}, {"03/09/2026", -1}, {"03/10/2026", 3}}},
+             Case{"days spoilt after a run of days claimed on a trip ahead",
+                  record("03/03/2026", "04/01/2026", 3, true,
+                         R"("_dailyResetDays":[["03/20/2026 00:00:00","03/21/2026 00:00:00",1],"soon"])"),
+                  {{"03/02/2026", -1}, {"03/03/2026", -1}, {"03/21/2026", -1}, {"03/22/2026", 3}}},
+             Case{"months spoilt, with a day of April claimed on a trip",
+                  record("03/03/2026", "04/01/2026", 1, true,
+                         R"("_dailyResetDays":[["04/01/2026 00:00:00","04/01/2026 00:00:00",1]],)"
+                         R"("_monthlyRewardsClaimed":"soon")"),
+                  {{"03/02/2026", -1}, {"04/02/2026", -1}}},
+             Case{"months spoilt, read on the launch that enters a new month",
+                  record("05/01/2026", "05/01/2026", 20, true, R"("_monthlyRewardsClaimed":"soon")"),
+                  {{"05/03/2026", 0}, {"05/04/2026", 1}}},
+             Case{"both spoilt",
+                  record("03/03/2026", "04/01/2026", 1, true,
+                         R"("_dailyResetDays":[[["03/01/2026 00:00:00"]]],"_monthlyRewardsClaimed":7)"),
+                  {{"03/02/2026", -1}, {"03/01/2026", -1}, {"03/03/2026", 1}}},
+             Case{"a run written last day first",
+                  record("03/03/2026", "04/01/2026", 1, true,
+                         R"("_dailyResetDays":[["03/06/2026 00:00:00","03/04/2026 00:00:00",0]])"),
+                  {{"03/02/2026", -1}, {"03/04/2026", -1}, {"03/05/2026", -1}, {"03/06/2026", -1}, {"03/07/2026", 1}}},
+             Case{"runs with numbers out of range",
+                  record("03/03/2026", "04/01/2026", 1, true,
+                         R"("_dailyResetDays":[["03/04/2026 00:00:00","03/04/2026 00:00:00",-1],)"
+                         R"(["03/05/2026 00:00:00","03/05/2026 00:00:00",0.5]],)"
+                         R"("_monthlyRewardsClaimed":[["02/01/2026 00:00:00","02/01/2026 00:00:00",-3]])"),
+                  {{"03/02/2026", -1}, {"03/04/2026", -1}, {"03/05/2026", -1}, {"02/27/2026", -1}, {"03/06/2026", 1}}},
+             Case{"overlapping runs, the later one unclaimed",
+                  record("03/03/2026", "04/01/2026", 1, true,
+                         R"("_dailyResetDays":[["03/04/2026 00:00:00","03/06/2026 00:00:00",1],)"
+                         R"(["03/05/2026 00:00:00","03/05/2026 00:00:00",0]])"),
+                  {{"03/02/2026", -1}, {"03/05/2026", -1}, {"03/07/2026", 1}}},
+             Case{"runs of four items and of one",
+                  record("03/03/2026", "04/01/2026", 1, true,
+                         R"("_dailyResetDays":[["03/04/2026 00:00:00","03/05/2026 00:00:00",0,"x"],)"
+                         R"(["03/08/2026 00:00:00"]])"),
+                  {{"03/02/2026", -1}, {"03/04/2026", -1}, {"03/05/2026", -1}, {"03/08/2026", -1}, {"03/06/2026", 1}}},
+             Case{"the day in force claimed in the memory, not in the flag",
+                  record("03/03/2026", "04/01/2026", 1, false,
+                         R"("_dailyResetDays":[["03/02/2026 00:00:00","03/02/2026 00:00:00",1]])"),
+                  {{"03/02/2026", -1}, {"03/03/2026", 1}, {"03/02/2026", -1}},
+                  false},
+             Case{"the day in force claimed in the flag, not in the memory",
+                  record("03/03/2026", "04/01/2026", 1, true,
+                         R"("_dailyResetDays":[["03/02/2026 00:00:00","03/02/2026 00:00:00",0]])"),
+                  {{"03/02/2026", -1}, {"03/03/2026", 1}, {"03/02/2026", -1}},
+                  false},
+             Case{"a month left with more cards than a month has",
+                  record("03/01/2026", "03/01/2026", 40, false),
+                  {{"03/02/2026", 0}, {"02/27/2026", -1}, {"03/03/2026", 1}},
+                  false},
+             Case{"a month that went on from its own count",
+                  record("04/11/2026", "05/01/2026", 3, true,
+                         R"("_monthlyRewardsClaimed":[["03/01/2026 00:00:00","03/01/2026 00:00:00",5]])"),
+                  {{"04/10/2026", -1}, {"03/10/2026", 5}, {"03/11/2026", 6}, {"04/12/2026", 3}},
+                  false},
+         }) {
+        SCOPED_TRACE(c.what);
+        const int warnings = LoggedCount("counts as had");
+        Time::SetCalendar(Noon(c.launches.front().first));
+        Settings::SetString(MetaPlayerAccount::SaveKey, c.record);
         account = std::make_unique<MetaPlayerAccount>();
         account->Load();
         account->Repair();
-        EXPECT_EQ(account->Gold(), 5) << "the account is kept";
-        EXPECT_THAT(Settings::GetString(MetaPlayerAccount::SaveKey),
-                    testing::HasSubstr(R"("_monthlyRewardsClaimed":)"));
-        EXPECT_EQ(LoggedCount("cannot be read"), warnings += unreadable);
-        // Today paid before the record was read.
-        std::vector<double> paid;
-        for (const double day : {1, 0, 1, 2}) {
-            if (LaunchOnDay(day)) paid.push_back(day);
+        if (account->RunDueResets()) account->Save();
+        for (std::size_t launch = 0; launch < c.launches.size(); ++launch) {
+            const auto& [date, card] = c.launches[launch];
+            SCOPED_TRACE(date);
+            if (launch > 0) Launch(Noon(date));
+            EXPECT_EQ(IsClaimOffered() ? account->GetDailyRewardTodayIndex() : -1, card);
+            if (IsClaimOffered()) account->ClaimDailyReward();
+            account->Save();
+            MetaPlayerAccount again;
+            again.Load();
+            EXPECT_EQ(again.ToJson(), account->ToJson()) << "reads back as saved";
         }
-        EXPECT_EQ(paid, (std::vector<double>{1, 2}));
-        EXPECT_EQ(account->GetDailyRewardTodayIndex(), 2);
+        EXPECT_EQ(account->Gold(), 5) << "the account is kept";
+        EXPECT_EQ(LoggedCount("counts as had") - warnings, c.isWarned ? 1 : 0);
     }
 }
 
@@ -120,6 +207,59 @@ TEST_F(DaysTest, AMemoryLongerThanTheAccountKeepsIsCutAsItIsReadAndAllOfItStaysH
     account->Load();
     EXPECT_LE(account->ToJson().size(), 40 * 48 + 1000);
     for (int day = -200; day < 0; day += 2) EXPECT_FALSE(LaunchOnDay(day)) << day;
+}
+
+/// Days had but never claimed show what the memory forgot: a day that it forgot counts as claimed.
+TEST_F(DaysTest, TheMemoryHoldsFortyRunsOfNeighbouringDaysAndForgetsTheEarliestFirst) {
+    const auto offered = [&](const std::vector<double>& days) {
+        std::vector<double> offered;
+        for (const double day : days) {
+            Launch(StartOfCalendar + day * Day);
+            if (IsClaimOffered()) offered.push_back(day);
+        }
+        return offered;
+    };
+    std::vector<double> apart, together;
+    for (int day = 0; day <= 80; day += 2) apart.push_back(day);
+    for (int day = 100; day < 145; ++day) together.push_back(day);
+    // Forty-one runs: the earliest two are joined, and count as claimed.
+    offered(apart);
+    EXPECT_EQ(offered(apart), std::vector(apart.begin() + 2, apart.end()));
+    // One run, however long.
+    offered(together);
+    EXPECT_EQ(offered({100, 144}), (std::vector<double>{100, 144}));
+}
+
+TEST_F(DaysTest, AClaimThatSplitsARunLeavesTheMemoryAtItsBound) {
+    std::string runs;
+    for (int day = -80; day < 0; day += 2) {
+        const std::string moment = Moment::Format(StartOfCalendar + day * Day);
+        runs += fmt::format(R"(["{}","{}",0],)", moment, moment);
+    }
+    Settings::SetString(MetaPlayerAccount::SaveKey,
+                        fmt::format(R"({{"_dailyResetTime":"{}","_dailyResetDays":[{}["{}","{}",0]]}})",
+                                    Moment::Format(Moment::NextMidnight(StartOfCalendar)), runs,
+                                    Moment::Format(StartOfCalendar - Day), Moment::Format(StartOfCalendar + Day)));
+    Time::SetCalendar(StartOfCalendar);
+    account = std::make_unique<MetaPlayerAccount>();
+    account->Load();
+    ASSERT_TRUE(IsClaimOffered());
+    account->ClaimDailyReward();
+    account->Save();
+    EXPECT_EQ(Value::Parse(Settings::GetString(MetaPlayerAccount::SaveKey)).Get("_dailyResetDays").AsList().size(),
+              40u);
+}
+
+/// The memory that a stored record holds replaces the one of the record that the account started from.
+TEST_F(DaysTest, AStoredMemoryReplacesTheOneThatTheAccountStartedWith) {
+    Time::SetCalendar(StartOfCalendar);
+    Settings::SetString(MetaPlayerAccount::SaveKey, R"({"_dailyResetDays":[]})");
+    auto& started = Load<MetaPlayerAccount>(R"({"type": "MetaPlayerAccount", "record": {
+        "_dailyResetDays": [["03/05/2026 00:00:00", "03/05/2026 00:00:00", 1]]}})");
+    started.Load();
+    Time::SetCalendar(StartOfCalendar + 3 * Day);
+    started.RunDueResets();
+    EXPECT_FALSE(started.IsDailyRewardClaimed);
 }
 
 TEST_F(DaysTest, TheDebugResetRunsAlsoOnADayThatHadOne) {
@@ -199,7 +339,7 @@ TEST_F(SequenceTest, NoSequenceOfLaunchesAndClockMovesPaysADayTwiceOrTakesAMonth
     const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
     const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
     const double farAhead = Date("01/01/9966 00:00:00");
-    for (int sequence = 0; sequence < 2000 && !HasFatalFailure(); ++sequence) {
+    for (int sequence = 0; sequence < (IsSanitized ? 400 : 2000) && !HasFatalFailure(); ++sequence) {
         double home = StartOfCalendar + between(-400, 400) * Day;
         Begin(home);
         Play({home});
@@ -223,6 +363,66 @@ TEST_F(SequenceTest, NoSequenceOfLaunchesAndClockMovesPaysADayTwiceOrTakesAMonth
     }
 }
 
+/// Twenty years (six under the sanitizers) of a player whose clock is right but now and then wrong for one to three
+/// launches: set back to 1970 or 2000 or on to 2099, as a phone's clock may be after a flat battery, or one to three
+/// days ahead or behind. Each launch is checked: no day that the right clock shows is lost, each month pays its cards
+/// in order, and no day pays twice.
+TEST_F(SequenceTest, TwentyYearsOfAClockNowAndThenWrongLoseNoDayOfTheRightClock) {
+    std::mt19937 random(31);
+    const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const std::array wrongYears{Date("01/01/1970 00:00:00"), Date("01/01/2000 00:00:00"), Date("01/01/2099 00:00:00")};
+    const double first = Date("01/01/2026 00:00:00"),
+                 last = Date(IsSanitized ? "01/01/2032 00:00:00" : "01/01/2046 00:00:00");
+    Begin(first);
+    std::set<double> lostDays, repaidDays, monthsOutOfOrder;
+    int wrongLaunchesLeft = 0;
+    double offset = 0;
+    for (double day = first; day < last; day += Day) {
+        std::vector<double> launches(chance(0.15) ? 0 : chance(0.8) ? 1 : 2);
+        for (double& moment : launches) moment = day + between(0, Day - 1);
+        std::ranges::sort(launches);
+        for (const double real : launches) {
+            if (wrongLaunchesLeft == 0 && chance(0.03)) {
+                wrongLaunchesLeft = between(1, 3);
+                offset = chance(0.5) ? wrongYears[between(0, 2)] - real : between(1, 3) * (chance(0.5) ? Day : -Day);
+            }
+            const bool isRight = wrongLaunchesLeft == 0;
+            wrongLaunchesLeft -= isRight ? 0 : 1;
+            const double moment = isRight ? real : real + offset;
+            Launch(moment);
+
+            const double today = Moment::Midnight(moment);
+            const double month = Moment::StartOfMonth(moment);
+            int& cards = rules.cards[month];
+            const bool isDue = !rules.paid.contains(today) && cards < DailyReward::LongestMonth;
+            if (!IsClaimOffered()) {
+                if (isRight && isDue) lostDays.insert(today);
+                continue;
+            }
+            if (!isDue) repaidDays.insert(today);
+            if (account->GetDailyRewardTodayIndex() != cards) monthsOutOfOrder.insert(month);
+            if (chance(0.9)) {
+                account->ClaimDailyReward();
+                rules.paid.insert(today);
+                ++cards;
+            }
+        }
+    }
+    std::set<double> monthsShort;
+    for (const double day : lostDays) monthsShort.insert(Moment::StartOfMonth(day));
+    const auto first3 = [](const std::set<double>& moments) {
+        std::string text;
+        for (const double moment : moments | std::views::take(3)) text += " " + Moment::Format(moment).substr(0, 10);
+        return text;
+    };
+    EXPECT_TRUE(lostDays.empty() && repaidDays.empty() && monthsOutOfOrder.empty())
+        << lostDays.size() << " days of the right clock lost, in " << monthsShort.size()
+        << " months:" << first3(lostDays) << "\n"
+        << repaidDays.size() << " days paid twice:" << first3(repaidDays) << "\n"
+        << monthsOutOfOrder.size() << " months that paid a card out of order:" << first3(monthsOutOfOrder);
+}
+
 /// The trials that found the faults, each with the number of cards that each month pays.
 TEST_F(SequenceTest, TripsOfTheClockFoundInTrialsPayEachMonthItsOwnCards) {
     /// Every day, or every `apart` days, from the first.
@@ -241,6 +441,22 @@ TEST_F(SequenceTest, TripsOfTheClockFoundInTrialsPayEachMonthItsOwnCards) {
         std::vector<Step> steps;
         std::map<std::string, int> cards;
     };
+    // Forty months, two apart, so that each is a run, with a card claimed in each.
+    std::vector<Step> fortyMonths;
+    std::map<std::string, int> fortyCards;
+    for (int month = 0; month < 80; month += 2) {
+        fortyMonths.push_back({Date(fmt::format("{:02}/01/{} 12:00:00", month % 12 + 1, 2026 + month / 12))});
+        fortyCards[fmt::format("{:02}/{}", month % 12 + 1, 2026 + month / 12)] = 1;
+    }
+    const auto with = [](std::map<std::string, int> cards, std::map<std::string, int> more) {
+        cards.merge(more);
+        return cards;
+    };
+    std::vector<Step> tripsTo2040;
+    for (int trip = 0; trip < 42; ++trip) {
+        tripsTo2040.push_back(
+            {Date(fmt::format("{:02}/01/{} 12:00:00", trip * 2 % 12 + 1, 2040 + trip / 6)), true, false});
+    }
     const auto march = join({days("03/04/2026 00:00:00", 1), days("03/06/2026 00:00:00", 1),
                              days("03/04/2026 00:00:00", 1), days("03/05/2026 00:00:00", 2)});
     for (const Case& c : {
@@ -258,10 +474,19 @@ TEST_F(SequenceTest, TripsOfTheClockFoundInTrialsPayEachMonthItsOwnCards) {
              Case{"every other day, then older days",
                   join({days("03/01/2026 00:00:00", 45, true, 2), days("03/01/2026 00:00:00", 4),
                         days("02/27/2026 00:00:00", 4), days("02/27/2026 00:00:00", 4)}),
-                  {{"02/2026", 1}, {"03/2026", 16}, {"04/2026", 15}, {"05/2026", 14}}},
+                  {{"02/2026", 2}, {"03/2026", 16}, {"04/2026", 15}, {"05/2026", 14}}},
              Case{"every other day ahead, then today",
                   join({days("04/04/2026 00:00:00", 45, true, 2), march, march}),
-                  {{"03/2026", 2}, {"04/2026", 14}, {"05/2026", 15}, {"06/2026", 15}, {"07/2026", 1}}},
+                  {{"03/2026", 3}, {"04/2026", 14}, {"05/2026", 15}, {"06/2026", 15}, {"07/2026", 1}}},
+             // With the memory of months full, a day's trip into next month and back.
+             Case{"forty months had, then February, and a day's trip to 1 March",
+                  join({fortyMonths, days("02/01/2033 00:00:00", 28), days("03/01/2033 00:00:00", 1),
+                        days("02/28/2033 00:00:00", 1), days("03/02/2033 00:00:00", 30)}),
+                  with(fortyCards, {{"02/2033", 28}, {"03/2033", 31}})},
+             Case{"trips to every other month from 2040, then one into April",
+                  join({tripsTo2040, days("03/01/2026 00:00:00", 19), days("04/01/2026 00:00:00", 1),
+                        days("03/20/2026 00:00:00", 42)}),
+                  {{"03/2026", 31}, {"04/2026", 30}}},
              Case{"a trip into next month",
                   join({days("03/03/2026 00:00:00", 18), days("04/01/2026 00:00:00", 1),
                         days("03/21/2026 00:00:00", 42)}),

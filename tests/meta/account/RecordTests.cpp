@@ -1,8 +1,10 @@
 #include <random>
 
+#include "engine/core/Files.h"
 #include "engine/host/Settings.h"
 #include "tests/meta/account/AccountTest.h"
 #include "tests/support/SettingsFileEdit.h"
+#include "tools/fuzz/ReadAccount.h"
 
 using namespace engine;
 using namespace meta;
@@ -46,6 +48,18 @@ TEST_F(RecordTest, ARecordIsWrittenBackAsTheSameTextWithWhatIsUnknownKept) {
     EXPECT_FALSE(WasLogged("obsolete"));
     EXPECT_EQ(account->GetTalentUpgradeCount(), 2);
     EXPECT_EQ(account->AddGear(Gear(GearKind("Horn"), Gear::NoId))->Id(), 8);
+}
+
+// The program sits in build/PRESET/bin of the source folder.
+TEST_F(RecordTest, EverySeedOfTheFuzzTargetStaysUsableAndReadsBackAsSaved) {
+    const std::filesystem::path seeds =
+        std::filesystem::canonical("/proc/self/exe").parent_path() / "../../../tools/fuzz/seeds/account";
+    int count = 0;
+    for (const auto& seed : std::filesystem::directory_iterator(seeds)) {
+        EXPECT_TRUE(fuzz::ReadAccount(ReadFile(seed.path()))) << seed.path().filename();
+        ++count;
+    }
+    EXPECT_GE(count, 3);
 }
 
 TEST_F(RecordTest, AnOlderRecordLoadsAndIsStoredInTheNewForm) {

@@ -139,6 +139,20 @@ TEST_F(MenuTest, AClockPastTheYear9999RunsNoResetAndSavesNothing) {
     EXPECT_FALSE(WasLogged("Daily reset") || WasLogged("Back on a day") || WasLogged("Monthly reset"));
 }
 
+TEST_F(MenuTest, AMonthlyResetOnItsOwnIsSaved) {
+    StoreAccount();
+    OpenMenu();
+    Account().DebugMonthlyResetIn(10);
+    Account().Save();
+    const int resets = LoggedCount("Monthly reset"), dailyResets = LoggedCount("Daily reset");
+    Time::SetCalendar(Time::Calendar() + 20);
+    RunFrames(2);
+    EXPECT_EQ(LoggedCount("Monthly reset"), resets + 1);
+    EXPECT_EQ(LoggedCount("Daily reset"), dailyResets);
+    EXPECT_THAT(Settings::GetString(MetaPlayerAccount::SaveKey),
+                testing::HasSubstr(Moment::Format(Moment::StartOfNextMonth(Time::Calendar()))));
+}
+
 TEST_F(MenuTest, TheTopBarCountsToTheLastValueAndShowsEachChangeOnce) {
     StoreAccount(R"({"_gold": 1000})");
     OpenMenu();
