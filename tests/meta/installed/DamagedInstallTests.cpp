@@ -25,7 +25,8 @@ const fs::path Installed = fs::canonical("/proc/self/exe").parent_path().parent_
 constexpr auto Longest = std::chrono::seconds(150);
 /// How long a game that goes on is watched after its last expected line.
 constexpr auto Watched = std::chrono::seconds(3);
-const std::string Resources = "resources.zip", Mossgrove = "AssetBundles/StandaloneLinux/chapters/mossgrove";
+const std::string Resources = "resources.zip", Mossgrove = "AssetBundles/StandaloneLinux/chapters/mossgrove",
+                  Quests = "AssetBundles/StandaloneLinux/quests";
 
 enum class Harm { Flipped, Garbled, List, Record, Deleted, Truncated, Emptied, Folder, Missing, Swapped };
 
@@ -192,6 +193,15 @@ std::vector<Case> Cases() {
     cases.push_back({Resources, "", Harm::Missing, whole("is missing")});
     cases.push_back({Resources, "", Harm::Swapped, whole("is damaged: it holds the archive mossgrove instead")});
     cases.push_back({Mossgrove, "", Harm::Truncated, "", {"mossgrove is damaged", "Chapter could not be loaded"}});
+    // The menu cannot go without its quests: the title tells the player, and the game ends as that is closed.
+    cases.push_back(
+        {Quests, "", Harm::Truncated, "", {"quests is damaged: Not a zip archive", "Quest could not be loaded"}});
+    cases.push_back(
+        {Quests,
+         "quests/long-march.json",
+         Harm::Record,
+         "",
+         {"quests is damaged: quests/long-march.json is not as it was packed", "Quest could not be loaded"}});
     return cases;
 }
 
