@@ -193,7 +193,15 @@ std::vector<Case> Cases() {
     cases.push_back({Resources, "", Harm::Missing, whole("is missing")});
     cases.push_back({Resources, "", Harm::Swapped, whole("is damaged: it holds the archive mossgrove instead")});
     cases.push_back({Mossgrove, "", Harm::Truncated, "", {"mossgrove is damaged", "Chapter could not be loaded"}});
-    // The menu cannot go without its quests: the title tells the player, and the game ends as that is closed.
+    // The bundles that the menu needs are told on the title, where the game waits for the player: it goes on without
+    // the manifest and the main bundle once that is closed, and ends without its quests.
+    for (const std::string bundle : {"StandaloneLinux", "main"}) {
+        cases.push_back({"AssetBundles/StandaloneLinux/" + bundle,
+                         "",
+                         Harm::Truncated,
+                         "",
+                         {"StandaloneLinux/" + bundle + " is damaged: Not a zip archive"}});
+    }
     cases.push_back(
         {Quests, "", Harm::Truncated, "", {"quests is damaged: Not a zip archive", "Quest could not be loaded"}});
     cases.push_back(

@@ -43,18 +43,22 @@ protected:
     }
 };
 
-TEST_F(StartUpTest, AMissingMainBundleIsToldOnTheTitle) {
-    RestartOnContent([](const auto& folder) { std::filesystem::remove(folder / "AssetBundles/StandaloneLinux/main"); });
-    ExpectError("StandaloneLinux/main");
-    Launch();
-    RunFor(8);
-    const Node& popup = *Ref(Scenes::FindComponent<StartUp>()->GetNode().Find("DamagedFiles"));
-    EXPECT_TRUE(popup.FindDescendant("Message")->IsActiveInHierarchy());
-    EXPECT_FALSE(Meta::HasInstance());
+TEST_F(StartUpTest, AMissingMainBundleOrManifestIsToldOnTheTitle) {
+    for (const std::string bundle : {"main", "StandaloneLinux"}) {
+        SCOPED_TRACE(bundle);
+        RestartOnContent(
+            [&](const auto& folder) { std::filesystem::remove(folder / "AssetBundles/StandaloneLinux" / bundle); });
+        ExpectError("StandaloneLinux/" + bundle);
+        Launch();
+        RunFor(8);
+        const Node& popup = *Ref(Scenes::FindComponent<StartUp>()->GetNode().Find("DamagedFiles"));
+        EXPECT_TRUE(popup.FindDescendant("Message")->IsActiveInHierarchy());
+        EXPECT_FALSE(Meta::HasInstance());
 
-    popup.FindDescendant("GoOn")->GetComponent<Button>()->Click();
-    WaitForMenu();
-    StartRun();
+        popup.FindDescendant("GoOn")->GetComponent<Button>()->Click();
+        WaitForMenu();
+        StartRun();
+    }
 }
 
 // The player's account lacks two of the quests, which a sound launch adds and saves with the next change: without the
