@@ -100,6 +100,9 @@ void Meta::LoadAccount() {
 
 Routine Meta::Initialize(RoutineHandle questData) {
     co_await questData;
+    // Without them every later save would hold an account that no sound launch saves, lacking the quests that it adds.
+    // The title tells the player, and ends the game.
+    if (!QuestData::Failure().empty()) co_return;
     _playerAccount->InitializeDailyQuests();
     _isInitialized = true;
 

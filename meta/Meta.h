@@ -43,7 +43,7 @@ public:
     static void Describe(engine::Type<Meta>& type);
     void Validate(engine::Reader& reader) const override;
 
-    /// The account and its daily quests are ready.
+    /// The account and its daily quests are ready. Never, when the quests could not be read (`QuestData::Failure`).
     bool IsInitialized() const { return _isInitialized; }
     MetaPlayerAccount& PlayerAccount() const;
     bool IsMetaTutorial() const { return _isMetaTutorial; }

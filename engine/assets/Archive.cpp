@@ -118,15 +118,30 @@ Archive::Archive(const std::filesystem::path& file) : _file(file), _zip(nullptr,
     if (!comment || std::string_view(comment, length) != DigestText(*indexText)) {
         ThrowDamaged("its index is not as it was packed");
     }
-    // With its digest whole, the index can only be one that the packer wrote.
-    const Value index = Value::Parse(*indexText);
-    if (const std::string& name = index.Get("archive").AsString(); name != file.filename()) {
+    // With its digest whole, the index is one that a packer wrote, but perhaps another version of it, or a forger:
+    // whatever fails to read in it is damage to the archive, which the player mends by installing again.
+    try {
+        ReadIndex(Value::Parse(*indexText));
+    } catch (const Damaged&) {
+        throw;
+    } catch (const std::exception& error) {
+        ThrowDamaged(fmt::format("its index cannot be read ({})", error.what()));
+    }
+}
+
+void Archive::ReadIndex(const Value& index) {
+    if (const std::string& name = index.Get("archive").AsString(); name != _file.filename()) {
         ThrowDamaged("it holds the archive " + name + " instead");
     }
     for (const Value& id : index.Get("ids").AsList()) _ids.push_back(id.AsString());
     for (const auto& [name, id] : index.Get("names").AsObject()) _names[name] = id.AsString();
     for (const Value& id : index.Get("scenes").AsList()) _sceneIds.push_back(id.AsString());
     for (const auto& [name, digest] : index.Get("digests").AsObject()) _digests[name] = ReadDigest(digest.AsString());
+    // Or the file would read as absent, and be told as a file that does not parse.
+    for (const std::string& id : _ids) {
+        if (!_digests.contains(id + ".json"))
+            throw ValueError("it lists " + id + " without the digest of " + id + ".json");
+    }
     std::ranges::sort(_ids);
     // A name that stands for another name could go round for ever.
     std::erase_if(_names, [&](const auto& name) { return name.first != name.second && _names.contains(name.second); });
@@ -178,8 +193,12 @@ std::optional<std::string> Archive::ReadBytes(const std::string& name) const {
     ThrowDamaged(name + " cannot be read");
 }
 
+Archive::Damaged Archive::Damage(std::string_view what) const {
+    return Damaged(fmt::format("{} is damaged: {}", _file.string(), what));
+}
+
 void Archive::ThrowDamaged(std::string_view what) const {
-    throw Damaged(fmt::format("{} is damaged: {}", _file.string(), what));
+    throw Damage(what);
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
     /// The archive, or an entry, is not as it was packed, or cannot be read at all.
     struct Damaged : std::runtime_error {
         using runtime_error::runtime_error;
+        /// What the player is told: the damage, and the remedy.
+        std::string ForThePlayer() const { return std::string(what()) + "; please install the game again"; }
     };
 
     /// What goes into an archive.
@@ -51,8 +53,11 @@ public:
     const std::vector<std::string>& SceneIds() const { return _sceneIds; }
     /// Reads every entry, and throws at the first that is damaged.
     void Verify() const;
+    /// Damage in this archive, worded as all of it is.
+    Damaged Damage(std::string_view what) const;
 
 private:
+    void ReadIndex(const Value& index);
     /// Only what was packed is read: an entry that the index does not list is absent.
     std::optional<std::string> ReadEntry(const std::string& name) const;
     /// Null when the zip has no such entry.

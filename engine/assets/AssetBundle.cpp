@@ -22,15 +22,19 @@ AssetBundle::~AssetBundle() {
     Content::Unmount(*_archive);
 }
 
-AssetBundle* AssetBundle::LoadFromFile(const std::filesystem::path& file) {
+AssetBundle* AssetBundle::LoadFromFile(const std::filesystem::path& file, std::string* failure) {
     try {
         auto archive = std::make_unique<Archive>(file);
         archive->Verify();
         return Loaded().emplace_back(new AssetBundle(std::move(archive))).get();
+    } catch (const Archive::Damaged& damage) {
+        Log::Error("Unable to load the bundle. {}", damage.what());
+        if (failure) *failure = damage.ForThePlayer();
     } catch (const std::exception& error) {
         Log::Error("Unable to load the bundle. {}", error.what());
-        return nullptr;
+        if (failure) *failure = error.what();
     }
+    return nullptr;
 }
 
 void AssetBundle::Unload() {

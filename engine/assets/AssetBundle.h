@@ -17,8 +17,9 @@ class Archive;
 /// that stay outside. Files in a bundle may refer to files outside every bundle, but not the other way round.
 class AssetBundle : public Object {
 public:
-    /// Null, after a logged error, when the file is missing or damaged. It stays loaded until `Unload`.
-    static AssetBundle* LoadFromFile(const std::filesystem::path& file);
+    /// Null, after a logged error, when the file is missing or damaged; `failure` then tells the player what to do.
+    /// It stays loaded until `Unload`.
+    static AssetBundle* LoadFromFile(const std::filesystem::path& file, std::string* failure = nullptr);
     /// Destroys the bundle and every template and asset loaded from it. Copies in a scene stay.
     void Unload();
     static void UnloadAll();

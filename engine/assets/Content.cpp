@@ -50,21 +50,16 @@ struct Library {
 
 Library& library = *new Library;
 
-/// What the player is told of damage to the installed files.
-std::string InstallAgain(const Archive::Damaged& damage) {
-    return std::string(damage.what()) + "; please install the game again";
-}
-
 void NoteDamage(const Archive::Damaged& damage) {
-    Content::End(InstallAgain(damage));
+    Content::EndGame(damage.ForThePlayer());
 }
 
 /// The file that an id or a second name stands for, whether it is there or not.
 std::string FileOf(std::string_view id) {
     for (const ContentSource* source : library.Sources) {
-        if (std::string alias = source->FindAlias(id); !alias.empty()) return "content/" + alias + ".json";
+        if (std::string alias = source->FindAlias(id); !alias.empty()) return Document::FileOf(alias);
     }
-    return "content/" + std::string(id) + ".json";
+    return Document::FileOf(id);
 }
 
 /// Packed files were read and checked when they were packed, so in the installed game one that does not parse or
@@ -190,7 +185,8 @@ void Document::Complain(const std::string& place, std::string_view problem) {
     }
     Faults.push_back({place, std::string(problem)});
     if (const Archive* archive = InstalledArchive(*Source)) {
-        NoteDamage(Archive::Damaged(archive->File().string() + " is damaged: " + Id + ".json is not as it was packed"));
+        // Its bytes are as packed, or it would not have been read: what was packed does not fit this program.
+        NoteDamage(archive->Damage(Id + ".json does not fit this version of the game"));
     } else {
         Log::Error("{}: {}{}{}", File(), place, place.empty() ? "" : ": ", problem);
     }
@@ -220,7 +216,7 @@ void Content::Open(const std::filesystem::path& folder, bool isInstalled) {
     try {
         library.Resources = std::make_unique<Archive>(folder / "resources.zip");
     } catch (const Archive::Damaged& damage) {
-        throw std::runtime_error(InstallAgain(damage));
+        throw std::runtime_error(damage.ForThePlayer());
     }
     library.IsInstalled = isInstalled;
     library.SceneIds = library.Resources->SceneIds();
@@ -321,7 +317,7 @@ const std::vector<std::string>& Content::SceneIds() {
     return library.SceneIds;
 }
 
-void Content::End(std::string line) {
+void Content::EndGame(std::string line) {
     // The first is the one that the player is told of.
     if (!library.Damage.empty()) return;
     library.Damage = std::move(line);
@@ -336,7 +332,7 @@ void Content::ThrowMissing(std::string_view id, std::string_view type) {
     std::string line = document
                            ? fmt::format("{} holds no {}, which the game cannot go without", document->File(), type)
                            : fmt::format("{} is missing, and the game cannot go without it", FileOf(id));
-    End(line);
+    EndGame(line);
     throw std::runtime_error(line);
 }
 

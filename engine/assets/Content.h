@@ -56,14 +56,13 @@ public:
     }
 
     /// Empty until a file that the game cannot go on without is found damaged (its bytes are not as they were
-    /// packed or, in the installed game, its packed text does not parse or validate); then what to tell the player,
-    /// and the host ends the game with it once the frame is done, or until `End` is given a line. Damaged sounds are
-    /// left out instead
-    /// (`Asset::IsOptional`).
+    /// packed or, in the installed game, its packed text does not parse or validate), or until `EndGame` is given a
+    /// line; then what to tell the player, and the host ends the game with it once the frame is done. Damaged sounds
+    /// are left out instead (`Asset::IsOptional`).
     static const std::string& Damage();
     /// Ends the game once this frame is done, with that line, unless another was given first; from now on other
     /// warnings and errors reach the log files only. For content that the game cannot go on without.
-    static void End(std::string line);
+    static void EndGame(std::string line);
 
     /// Every id that can be loaded now and starts with `prefix`, sorted.
     static std::vector<std::string> List(std::string_view prefix = {});

@@ -17,7 +17,9 @@ struct Document {
     /// The assets of all files that are loaded now, except abstract ones.
     static std::vector<Asset*> LoadedAssets();
 
-    std::string File() const { return "content/" + Id + ".json"; }
+    /// Where the file of an id is written, whether it is there or not.
+    static std::string FileOf(std::string_view id) { return "content/" + std::string(id) + ".json"; }
+    std::string File() const { return FileOf(Id); }
     /// The "name" member, or else the last step of the id.
     std::string Name() const;
     bool IsAbstract() const { return Text.Get("abstract").IsBool() && Text.Get("abstract").AsBool(); }

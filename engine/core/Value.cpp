@@ -126,7 +126,7 @@ Value::List& Value::AsList() {
 
 const Value* Value::Find(std::string_view name) const {
     const Table* table = std::get_if<Table>(&_data);
-    const Member* found = table ? table->Find(name) : nullptr;
+    const Member* found = table ? table->Find(name).Found : nullptr;
     return found ? &found->Data : nullptr;
 }
 
@@ -140,7 +140,7 @@ Value& Value::operator[](std::string_view name) {
     if (IsNull()) _data = Table();
     if (!IsObject()) ThrowExpected("an object");
     Table& table = std::get<Table>(_data);
-    if (const Member* found = table.Find(name)) return const_cast<Value&>(found->Data);
+    if (const Member* found = table.Find(name).Found) return const_cast<Value&>(found->Data);
     return table.Add({std::string(name), {}}).Data;
 }
 
@@ -150,28 +150,24 @@ void Value::Erase(std::string_view name) {
         table->Reindex();
 }
 
-namespace {
-
-thread_local std::uint64_t namesCompared = 0;
-
-}  // namespace
-
-std::uint64_t Value::NamesCompared() {
-    return namesCompared;
+std::size_t Value::NamesCompared(std::string_view name) const {
+    const Table* table = std::get_if<Table>(&_data);
+    return table ? table->Find(name).Compared : 0;
 }
 
-const Value::Member* Value::Table::Find(std::string_view name) const {
+Value::Table::Search Value::Table::Find(std::string_view name) const {
     if (Slots.empty()) {
         const auto found = std::ranges::find(Items, name, &Member::Name);
-        namesCompared += std::min<std::size_t>(found - Items.begin() + 1, Items.size());
-        return found == Items.end() ? nullptr : &*found;
+        const std::size_t compared = std::min<std::size_t>(found - Items.begin() + 1, Items.size());
+        return {found == Items.end() ? nullptr : &*found, compared};
     }
     const std::size_t mask = Slots.size() - 1;
+    std::size_t compared = 0;
     for (std::size_t slot = KeyedHash(name) & mask; Slots[slot] != 0; slot = (slot + 1) & mask) {
-        ++namesCompared;
-        if (const Member& member = Items[Slots[slot] - 1]; member.Name == name) return &member;
+        ++compared;
+        if (const Member& member = Items[Slots[slot] - 1]; member.Name == name) return {&member, compared};
     }
-    return nullptr;
+    return {nullptr, compared};
 }
 
 Value::Member& Value::Table::Add(Member member) {

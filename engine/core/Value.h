@@ -73,9 +73,9 @@ public:
     Value& operator[](std::string_view name);
     void Erase(std::string_view name);
 
-    /// How many names the searches of this thread have compared so far, whatever found them: the measure of how long
-    /// a search took, for tests and benchmarks.
-    static std::uint64_t NamesCompared();
+    /// How many names a search for this one compares, found or not: the measure of how long it takes, which a test
+    /// can hold without a clock. Zero when this is no object.
+    std::size_t NamesCompared(std::string_view name) const;
 
 private:
     /// The members of an object in their order, and once there are more than a few, a table that finds them by name.
@@ -86,7 +86,11 @@ private:
         /// name, the first is found.
         std::vector<std::uint32_t> Slots;
 
-        const Member* Find(std::string_view name) const;
+        struct Search {
+            const Member* Found;
+            std::size_t Compared;
+        };
+        Search Find(std::string_view name) const;
         /// Does not look for the name first.
         Member& Add(Member member);
         void Reindex();

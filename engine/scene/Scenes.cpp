@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Content.h"
+#include "engine/assets/Document.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Lifecycle.h"
 
@@ -37,7 +38,7 @@ std::string MissingScene(int buildIndex) {
     const std::vector<std::string>& ids = Content::SceneIds();
     const bool isListed = buildIndex >= 0 && buildIndex < std::ssize(ids) && !ids[buildIndex].empty();
     return fmt::format("There is no scene with the build index {}{}", buildIndex,
-                       isListed ? " in content/" + ids[buildIndex] + ".json" : "");
+                       isListed ? " in " + Document::FileOf(ids[buildIndex]) : "");
 }
 
 void Empty(const Scene& scene) {
@@ -123,7 +124,7 @@ void Scenes::AdvanceLoads() {
         // A scene whose file is missing, or holds no node, would leave the window empty for good: the game ends with
         // this frame instead, and names the file. Damage already ends it, and says so.
         if (!contents || contents->Children().empty()) {
-            Content::End(MissingScene(request.BuildIndex));
+            Content::EndGame(MissingScene(request.BuildIndex));
         } else if (std::exchange(status.Progress, HeldProgress) == HeldProgress && status.AllowActivation) {
             Activate(*contents, request.BuildIndex, request.Mode);
         } else {

@@ -50,16 +50,16 @@ Routine Bundles::Serve(std::weak_ptr<CreateRequest> request, std::string shortPa
     } while (!_isInitialized);
 
     if (const std::shared_ptr<CreateRequest> wanted = request.lock()) {
-        wanted->assetBundle = Load(shortPath);
+        wanted->assetBundle = Load(shortPath, &wanted->Failure);
         wanted->IsDone = true;
     }
 }
 
-AssetBundle* Bundles::Load(const std::string& shortPath) const {
+AssetBundle* Bundles::Load(const std::string& shortPath, std::string* failure) const {
     const std::filesystem::path path = Application::StreamingAssetsPath() / "AssetBundles" / _platformName / shortPath;
     Log::Info("Bundles.Load: Trying with STREAMING ASSETS path: path = {0} | shortPath = {1}", path.string(),
               shortPath);
-    return AssetBundle::LoadFromFile(path);
+    return AssetBundle::LoadFromFile(path, failure);
 }
 
 }  // namespace game

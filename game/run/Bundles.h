@@ -19,6 +19,8 @@ public:
 
         /// Empty when the load failed. Whoever asked for the bundle unloads it.
         engine::Ref<engine::AssetBundle> assetBundle;
+        /// When it failed, what the player is told of it.
+        std::string Failure;
         bool IsDone = false;
     };
 
@@ -41,7 +43,7 @@ private:
 
     engine::Routine Initialize();
     engine::Routine Serve(std::weak_ptr<CreateRequest> request, std::string shortPath);
-    engine::AssetBundle* Load(const std::string& shortPath) const;
+    engine::AssetBundle* Load(const std::string& shortPath, std::string* failure = nullptr) const;
 
     engine::Ref<engine::AssetBundleManifest> _manifest;
     engine::Ref<engine::AssetBundle> _main;

@@ -1,5 +1,6 @@
 #include "meta/quests/QuestData.h"
 
+#include "engine/core/Log.h"
 #include "game/run/Bundles.h"
 
 namespace meta {
@@ -18,15 +19,19 @@ void QuestData::Describe(Type<QuestData>& type) {
 
 Routine QuestData::InitializeCoroutine() {
     if (!game::Bundles::UsesBundles()) throw std::runtime_error("Quest could not be loaded.");
+    _failure.clear();
     const auto request = game::Bundles::Instance().LoadAsync("quests");
     co_await request->Finished();
 
     _instances.clear();
+    _failure = request->Failure;
     if (const AssetBundle* bundle = request->assetBundle) {
         for (const std::string& name : bundle->AssetNames()) {
             QuestData* data = name.starts_with(ToLower(DailyQuestPath)) ? bundle->Find<QuestData>(name) : nullptr;
             if (data) _instances.push_back(data);
         }
+    } else {
+        Log::Error("Quest could not be loaded.");
     }
     _isInitialized = true;
 }

@@ -15,9 +15,11 @@ public:
 
     static void Describe(engine::Type<QuestData>& type);
 
-    /// Loads the "quests" bundle. When that fails, there are no quests.
+    /// Loads the "quests" bundle. When that fails, there are no quests, and `Failure` says why.
     static engine::Routine InitializeCoroutine();
     static bool IsInitialized() { return _isInitialized; }
+    /// Empty unless the quests could not be read; then what the player is told of it.
+    static const std::string& Failure() { return _failure; }
     /// In the bundle's order.
     static const std::vector<engine::Ref<QuestData>>& Instances() { return _instances; }
     static QuestData* GetById(std::string_view id);
@@ -45,6 +47,7 @@ protected:
 private:
     static inline std::vector<engine::Ref<QuestData>> _instances;
     static inline bool _isInitialized = false;
+    static inline std::string _failure;
 
     std::string _title;
     int _target = 0;

@@ -10,6 +10,7 @@
 #include "game/run/GameSettings.h"
 #include "meta/Meta.h"
 #include "meta/MetaAnalytics.h"
+#include "meta/quests/QuestData.h"
 #include "toolkit/ui/UIPopup.h"
 
 namespace meta {
@@ -48,6 +49,7 @@ void StartUp::Describe(Type<StartUp>& type) {
     type.Field("_canvasGroup", &StartUp::_canvasGroup).Required();
     type.Field("_blurScreen", &StartUp::_blurScreen).Required();
     type.Field("_damagedFilesPopup", &StartUp::_damagedFilesPopup).Required();
+    type.Field("_damagedQuestsPopup", &StartUp::_damagedQuestsPopup).Required();
 }
 
 bool StartUp::IsFirstInitialized() {
@@ -75,7 +77,13 @@ Routine StartUp::Run() {
     if (Scenes::NameOf(Meta::SceneMetaBuildIndex) == "Main") {
         // The menu's scene brings the meta-game. One that lacks it would keep the title up for good, so the service
         // comes from its own file then, and a missing one ends the game with its name.
-        while (!Meta::Instance().IsInitialized()) co_await NextFrame();
+        while (!Meta::Instance().IsInitialized() && QuestData::Failure().empty()) co_await NextFrame();
+    }
+    if (const std::string failure = QuestData::Failure(); !failure.empty()) {
+        _damagedQuestsPopup->Show();
+        co_await _damagedQuestsPopup->WaitForHiddenCoroutine();
+        Content::EndGame(failure);
+        co_return;
     }
 
     WarmUp::Request();

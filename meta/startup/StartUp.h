@@ -13,6 +13,10 @@ class UIPopup;
 namespace meta {
 
 /// The first scene: it measures the device behind the title, loads the menu beside itself, fades out and unloads.
+///
+/// A bundle that the menu needs and cannot read is told here, on the title, by one popup: the manifest and the main
+/// bundle only change looks, so the game goes on; without its quests the menu would save an account that a sound
+/// launch would not, so the game ends instead, before the menu shows.
 class StartUp : public engine::Component {
 public:
     static void Describe(engine::Type<StartUp>& type);
@@ -35,6 +39,8 @@ private:
     engine::Ref<engine::Node> _blurScreen;
     /// Says that the main bundle or the manifest could not be read. The game goes on as best it can once it is closed.
     engine::Ref<toolkit::UIPopup> _damagedFilesPopup;
+    /// The same, for the quests; the game ends once it is closed.
+    engine::Ref<toolkit::UIPopup> _damagedQuestsPopup;
 };
 
 }  // namespace meta

@@ -1,3 +1,5 @@
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <thread>
 
@@ -171,33 +173,78 @@ void main() { o_Color = Tint(); }
 
 namespace {
 
-TEST_F(PackTest, TheSameContentPacksToTheSameBytesWhenever) {
-    const std::filesystem::path content = DataFolder() / "content";
+struct Pack {
+    int Status;
+    /// What the packer printed.
+    std::string Told;
+    /// Every file that it wrote, by its path in the pack.
+    std::map<std::string, std::string> Files;
+};
+
+/// Packs the content into `out`, with that SOURCE_DATE_EPOCH, or none when it is empty.
+Pack PackWith(const std::filesystem::path& content, const std::filesystem::path& out, const std::string& time) {
     const std::filesystem::path packer = std::filesystem::canonical("/proc/self/exe").replace_filename("vorbex-pack");
-    WriteFile(content / "good.json", R"({"PoolItem": {}})");
-    WriteFile(content / "packed/bundle.json", R"({"bundle": "packed"})");
-    WriteFile(content / "packed/item.json", R"({"base": "good"})");
-    // Every file that a pack writes, by its path in the pack.
-    const auto pack = [&](const std::string& name, const std::string& time) {
-        const std::filesystem::path out = DataFolder() / name;
-        const std::string command =
-            fmt::format("{}'{}' --content '{}' --out '{}'", time.empty() ? "" : "SOURCE_DATE_EPOCH=" + time + " ",
-                        packer.string(), content.string(), out.string());
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        std::map<std::string, std::string> files;
+    const std::filesystem::path told = out.string() + ".txt";
+    const std::string command = fmt::format("{}'{}' --content '{}' --out '{}' >'{}' 2>&1",
+                                            time.empty() ? "" : "SOURCE_DATE_EPOCH='" + time + "' ", packer.string(),
+                                            content.string(), out.string(), told.string());
+    Pack pack{WEXITSTATUS(std::system(command.c_str())), ReadFile(told), {}};
+    if (std::filesystem::exists(out)) {
         for (const auto& file : std::filesystem::recursive_directory_iterator(out)) {
-            if (file.is_regular_file()) files[file.path().lexically_relative(out)] = ReadFile(file.path());
+            if (file.is_regular_file()) pack.Files[file.path().lexically_relative(out)] = ReadFile(file.path());
         }
-        return files;
-    };
-    const auto first = pack("first", "");
+    }
+    return pack;
+}
+
+class SameBytesTest : public PackTest {
+protected:
+    void SetUp() override {
+        PackTest::SetUp();
+        WriteFile(Content() / "good.json", R"({"PoolItem": {}})");
+        WriteFile(Content() / "packed/bundle.json", R"({"bundle": "packed"})");
+        WriteFile(Content() / "packed/item.json", R"({"base": "good"})");
+    }
+    std::filesystem::path Content() const { return DataFolder() / "content"; }
+    /// What a pack that succeeds writes.
+    std::map<std::string, std::string> Packed(const std::string& name, const std::string& time) {
+        const Pack pack = PackWith(Content(), DataFolder() / name, time);
+        EXPECT_EQ(pack.Status, 0) << time << ": " << pack.Told;
+        return pack.Files;
+    }
+};
+
+TEST_F(SameBytesTest, TheSameContentPacksToTheSameBytesWhenever) {
+    const auto first = Packed("first", "");
     EXPECT_TRUE(first.contains("resources.zip") && first.contains("AssetBundles/StandaloneLinux/packed"));
     // A zip holds times to two seconds.
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-    EXPECT_EQ(pack("later", ""), first);
-    const auto dated = pack("dated", "1700000000");
+    EXPECT_EQ(Packed("later", ""), first);
+    const auto dated = Packed("dated", "1700000000");
     EXPECT_NE(dated, first);
-    EXPECT_EQ(pack("dated-again", "1700000000"), dated);
+    EXPECT_EQ(Packed("dated-again", "1700000000"), dated);
+}
+
+// A time is a whole number of seconds and nothing more. One that a zip cannot hold, from before 1980 or after 2107,
+// is the nearest that it can, rather than one that it would wrap round to.
+TEST_F(SameBytesTest, ASourceTimeIsWholeSecondsAndTakenToTheNearestThatAZipHolds) {
+    for (const std::string time :
+         {"1700000000x", "1700000000 ", " 1700000000", "17e8", "1.5", "0x10", "seconds", "99999999999999999999"}) {
+        SCOPED_TRACE(time);
+        const Pack pack = PackWith(Content(), DataFolder() / "refused", time);
+        EXPECT_NE(pack.Status, 0);
+        EXPECT_EQ(pack.Told, "error: SOURCE_DATE_EPOCH is \"" + time + "\", not a number of seconds\n");
+    }
+    const auto earliest = Packed("earliest", "315532800"), latest = Packed("latest", "4354819198");
+    EXPECT_NE(earliest, latest);
+    for (const auto& [time, nearest] : {std::pair{"0", &earliest},
+                                        {"-1", &earliest},
+                                        {"315532799", &earliest},
+                                        {"4354819200", &latest},
+                                        {"99999999999", &latest}}) {
+        SCOPED_TRACE(time);
+        EXPECT_EQ(Packed(std::string("at") + time, time), *nearest);
+    }
 }
 
 }  // namespace

@@ -29,3 +29,15 @@ void EditZipEntry(const std::filesystem::path& zip, const std::string& entry,
         throw std::runtime_error("Cannot change " + entry + " in " + zip.string() + ": " + reason);
     }
 }
+
+void SetZipComment(const std::filesystem::path& zip, const std::string& comment) {
+    int code = 0;
+    ::zip* archive = zip_open(zip.c_str(), 0, &code);
+    if (!archive) throw std::runtime_error("Cannot open " + zip.string());
+    if (zip_set_archive_comment(archive, comment.data(), static_cast<zip_uint16_t>(comment.size())) != 0 ||
+        zip_close(archive) != 0) {
+        const std::string reason = zip_strerror(archive);
+        zip_discard(archive);
+        throw std::runtime_error("Cannot change the comment of " + zip.string() + ": " + reason);
+    }
+}

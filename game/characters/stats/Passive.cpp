@@ -18,6 +18,9 @@ std::string Passive::Name() const {
 }
 
 EffectInfo Passive::GetEffectInfo(int level) const {
+    for (auto below = static_cast<std::size_t>(level - 1); below > 0 && !_levelInfos.at(below).Effect(); --below) {
+        if (_levelInfos[below - 1].Effect()) return _levelInfos[below - 1];
+    }
     return _levelInfos.at(static_cast<std::size_t>(level - 1));
 }
 

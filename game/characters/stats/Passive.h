@@ -21,7 +21,9 @@ public:
     /// The asset's name in title case: "IronSkin" reads "Iron Skin".
     std::string Name() const;
     int MaxLevel() const { return static_cast<int>(_levelInfos.size()); }
-    /// Throws `std::out_of_range` unless the level is from 1 to `MaxLevel`.
+    /// Throws `std::out_of_range` unless the level is from 1 to `MaxLevel`. A level whose effect is missing (told as
+    /// the passive is read) is left out: it gives what the level below it gives, so that raising or lowering the level
+    /// never takes away more than was given.
     EffectInfo GetEffectInfo(int level) const;
 
     void Validate(engine::Reader& reader) const override;

@@ -101,11 +101,19 @@ TEST_F(CharacterStats, APassiveLevelWhoseEffectIsMissingIsLeftOutAndTheOthersSti
     Passive& passive = Load<Passive>(R"({"type": "Passive", "name": "IronHorn", "_levelInfos": [
         {"_effect": "test/strength", "_intensity": 5}, {"_effect": "test/missing", "_intensity": 12}]})");
 
-    GameCharacter& character = SpawnAlly();
-    character.SetPassiveLevel(passive, 2);
-    EXPECT_EQ(character.GetPassiveLevel(passive), 2);
-    character.SetPassiveLevel(passive, 1);
-    EXPECT_EQ(character.GetPassiveLevel(passive), 1);
+    // Up to the level without an effect and back, from either end, and at the next spawn: the first level's strength
+    // applies throughout, never more and never less.
+    for (const std::vector<int>& levels : {std::vector{1, 2, 1, 2}, std::vector{2, 1, 2}}) {
+        GameCharacter& character = SpawnAlly();
+        for (const int level : levels) {
+            SCOPED_TRACE(level);
+            character.SetPassiveLevel(passive, level);
+            EXPECT_EQ(character.GetPassiveLevel(passive), level);
+            EXPECT_EQ(character.Stats().ActualAttackPower(), 15);
+        }
+        character.ForceUnspawn();
+        EXPECT_EQ(Spawn(*character.Original()).Stats().ActualAttackPower(), 15);
+    }
 }
 
 }  // namespace

@@ -117,10 +117,13 @@ TEST(Value, NamesChosenToCollideUnderThePlainHashAreEachFoundInAFewComparisons) 
     const std::vector<std::string> names = NamesThatCollideUnderThePlainHash(512);
     Value object = Value::Object();
     for (const std::string& name : names) object[name] = 1;
-    const std::uint64_t before = Value::NamesCompared();
-    for (const std::string& name : names) ASSERT_TRUE(object.Find(name));
+    std::size_t compared = 0;
+    for (const std::string& name : names) {
+        ASSERT_TRUE(object.Find(name));
+        compared += object.NamesCompared(name);
+    }
     // At random, a table at most half full takes 1.5 on average; the plain hash takes about 256.
-    EXPECT_LT(Value::NamesCompared() - before, names.size() * 3);
+    EXPECT_LT(compared, names.size() * 3);
 }
 
 // A reference written from the definition of SipHash-c-d, byte by byte, for any number of rounds.

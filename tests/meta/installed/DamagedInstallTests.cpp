@@ -25,7 +25,8 @@ const fs::path Installed = fs::canonical("/proc/self/exe").parent_path().parent_
 constexpr auto Longest = std::chrono::seconds(150);
 /// How long a game that goes on is watched after its last expected line.
 constexpr auto Watched = std::chrono::seconds(3);
-const std::string Resources = "resources.zip", Mossgrove = "AssetBundles/StandaloneLinux/chapters/mossgrove";
+const std::string Resources = "resources.zip", Mossgrove = "AssetBundles/StandaloneLinux/chapters/mossgrove",
+                  Quests = "AssetBundles/StandaloneLinux/quests";
 
 enum class Harm { Flipped, Garbled, List, Record, Deleted, Truncated, Emptied, Folder, Missing, Swapped };
 
@@ -192,6 +193,23 @@ std::vector<Case> Cases() {
     cases.push_back({Resources, "", Harm::Missing, whole("is missing")});
     cases.push_back({Resources, "", Harm::Swapped, whole("is damaged: it holds the archive mossgrove instead")});
     cases.push_back({Mossgrove, "", Harm::Truncated, "", {"mossgrove is damaged", "Chapter could not be loaded"}});
+    // The bundles that the menu needs are told on the title, where the game waits for the player: it goes on without
+    // the manifest and the main bundle once that is closed, and ends without its quests.
+    for (const std::string bundle : {"StandaloneLinux", "main"}) {
+        cases.push_back({"AssetBundles/StandaloneLinux/" + bundle,
+                         "",
+                         Harm::Truncated,
+                         "",
+                         {"StandaloneLinux/" + bundle + " is damaged: Not a zip archive"}});
+    }
+    cases.push_back(
+        {Quests, "", Harm::Truncated, "", {"quests is damaged: Not a zip archive", "Quest could not be loaded"}});
+    cases.push_back(
+        {Quests,
+         "quests/long-march.json",
+         Harm::Record,
+         "",
+         {"quests is damaged: quests/long-march.json is not as it was packed", "Quest could not be loaded"}});
     return cases;
 }
 

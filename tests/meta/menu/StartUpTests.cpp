@@ -7,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/host/Input.h"
 #include "engine/host/OffscreenDisplay.h"
+#include "engine/host/Settings.h"
 #include "engine/render/textures/Sprite.h"
 #include "game/run/Game.h"
 #include "game/run/GameSettings.h"
@@ -23,8 +24,9 @@ namespace {
 
 class StartUpTest : public MenuTest {
 protected:
-    void Launch() {
-        StoreAccount();
+    /// As a returning player, whose account `changes` (as `StoreAccount`).
+    void Launch(std::string_view changes = "{}") {
+        StoreAccount(changes);
         GameSettings::StaticInitialize();
         Scenes::Load(0);
         ASSERT_TRUE(RunUntil([] { return Scenes::Find("StartUp"); }));
@@ -41,18 +43,61 @@ protected:
     }
 };
 
-TEST_F(StartUpTest, AMissingMainBundleIsToldOnTheTitle) {
-    RestartOnContent([](const auto& folder) { std::filesystem::remove(folder / "AssetBundles/StandaloneLinux/main"); });
-    ExpectError("StandaloneLinux/main");
-    Launch();
-    RunFor(8);
-    const Node& popup = *Ref(Scenes::FindComponent<StartUp>()->GetNode().Find("DamagedFiles"));
-    EXPECT_TRUE(popup.FindDescendant("Message")->IsActiveInHierarchy());
-    EXPECT_FALSE(Meta::HasInstance());
+TEST_F(StartUpTest, AMissingMainBundleOrManifestIsToldOnTheTitle) {
+    for (const std::string bundle : {"main", "StandaloneLinux"}) {
+        SCOPED_TRACE(bundle);
+        RestartOnContent(
+            [&](const auto& folder) { std::filesystem::remove(folder / "AssetBundles/StandaloneLinux" / bundle); });
+        ExpectError("StandaloneLinux/" + bundle);
+        Launch();
+        RunFor(8);
+        const Node& popup = *Ref(Scenes::FindComponent<StartUp>()->GetNode().Find("DamagedFiles"));
+        EXPECT_TRUE(popup.FindDescendant("Message")->IsActiveInHierarchy());
+        EXPECT_FALSE(Meta::HasInstance());
 
-    popup.FindDescendant("GoOn")->GetComponent<Button>()->Click();
-    WaitForMenu();
-    StartRun();
+        popup.FindDescendant("GoOn")->GetComponent<Button>()->Click();
+        WaitForMenu();
+        StartRun();
+    }
+}
+
+// The player's account lacks two of the quests, which a sound launch adds and saves with the next change: without the
+// quests' bundle no launch gets that far, so none saves an account without them.
+TEST_F(StartUpTest, DamagedQuestsAreToldOnTheTitleAndEndTheGameBeforeTheMenuCanSaveTheAccount) {
+    const std::string quests = "AssetBundles/StandaloneLinux/quests";
+    const std::string account = R"({"serializationData": {"_dailyQuests": [
+        {"class": "FinishRoomsQuest", "_dataId": "short-walk", "_status": 1, "_currentRoomCount": 10},
+        {"class": "ReviveQuest", "_dataId": "watch-adverts", "_status": 1, "_currentAdCount": 1},
+        {"class": "UpgradeGearQuest", "_dataId": "upgrade-gear"}, {"class": "UpgradeTalentQuest", "_dataId": "learn-talent"}]}})";
+    ExpectError("quests is damaged");
+    ExpectError("Quest could not be loaded");
+    for (const bool isWhole : {true, false}) {
+        SCOPED_TRACE(isWhole ? "whole" : "one entry");
+        RestartOnContent([&](const auto& folder) {
+            if (!isWhole) return DamageEntry(folder / quests, "quests/short-walk.json");
+            const std::string bytes = ReadFile(folder / quests);
+            std::filesystem::remove(folder / quests);
+            WriteFile(folder / quests, bytes.substr(0, bytes.size() / 2));
+        });
+        Launch(account);
+        const Ref<Node> popup = Scenes::FindComponent<StartUp>()->GetNode().Find("DamagedQuests");
+        ASSERT_TRUE(RunUntil([&] { return popup && popup->FindDescendant("Message")->IsActiveInHierarchy(); }, 20));
+        const std::string stored = Settings::GetString(MetaPlayerAccount::SaveKey);
+        EXPECT_THAT(stored, testing::HasSubstr("learn-talent"));
+        RunFor(3);
+        EXPECT_FALSE(Menu().IsInitialized());
+        EXPECT_TRUE(Scenes::Find("StartUp"));
+
+        popup->FindDescendant("GoOn")->GetComponent<Button>()->Click();
+        std::string ending;
+        try {
+            RunFor(2);
+        } catch (const std::runtime_error& error) {
+            ending = error.what();
+        }
+        EXPECT_THAT(ending, testing::MatchesRegex(".*/quests is damaged: .*; please install the game again"));
+        EXPECT_EQ(Settings::GetString(MetaPlayerAccount::SaveKey), stored);
+    }
 }
 
 TEST_F(StartUpTest, DamageToWhatTheGameNeedsEndsItAtOnceWithTheDamagedFile) {
