@@ -256,10 +256,10 @@ TEST_F(SettingsTest, PlayNeverWaitsForAnotherProgramThatHoldsTheFileAndLetsGoBri
         longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         std::this_thread::sleep_for(std::chrono::duration<double>(FramePeriod));
     }
-    EXPECT_EQ(status, 0);
-    EXPECT_LT(longest, Settings::LockWait / 10);
     RunFrames();
     const std::string told = out.Text();
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(longest, Settings::LockWait / 10);
 
     Relaunch();
     EXPECT_EQ(Settings::GetInt("ours"), ours);
