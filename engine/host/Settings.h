@@ -11,8 +11,8 @@ namespace engine {
 /// All writes of a frame reach the disk together or not at all. A good copy is kept at each launch; a damaged file is
 /// set aside, never deleted, and the copy takes over.
 ///
-/// During play a save never waits: what another program holds, or a full disk keeps out, stays in memory and is tried
-/// again while frames go on, a lock at the end of every frame and anything else a second later. The log and the
+/// During play a save never waits for another program: what one holds, or a full disk keeps out, stays in memory and is
+/// tried again while frames go on, a lock at the end of every frame and anything else a second later. The log and the
 /// standard output say once when saving is held up and once when it goes through. A lock is waited for only at
 /// opening and at closing; what closing cannot save is lost, and logged as lost.
 class Settings {
@@ -37,7 +37,7 @@ public:
     static std::vector<std::string> KeysStartingWith(std::string_view prefix);
     static void DeleteAll();
 
-    /// Commits now what the end of the frame would, without waiting.
+    /// Commits now what the end of the frame would, without waiting for a lock.
     static void Save();
 
     /// For the host. Throws when the folder cannot be used, another instance has it, or another program holds the
