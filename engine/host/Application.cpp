@@ -108,6 +108,8 @@ std::string Application::WhatEnded(const std::exception& error) {
 }
 
 void Application::Stop() {
+    // While the log still reaches its files, so that changes lost to a lock or a full disk are told there too.
+    Settings::SaveBeforeClosing();
     Scenes::UnloadEverything();
     Routines::StopEverything();
     AudioOutput::Close();

@@ -18,6 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// How long a save that failed for any reason but a lock waits before it is tried again. A lock is looked at again at
+/// the end of every frame: looking costs nothing, and a program that lets go only briefly is not missed.
 constexpr double RetryDelay = 1;
 
 int lockFile = -1;
@@ -25,8 +27,23 @@ double lockWait = Settings::LockWait;
 std::optional<SettingsFile> file;
 SettingsFile::Table table;
 SettingsFile::Changes unsaved;
-/// Set while writes fail.
-std::optional<double> nextTry;
+
+/// Set while saving is held up.
+struct HeldUp {
+    std::string Reason;
+    double NextTry;
+};
+std::optional<HeldUp> heldUp;
+/// Closing waits for a lock once: after a wait in vain, what is left to save only looks.
+bool hasWaitedToClose = false;
+
+/// As when the log itself cannot be written: a line on the standard output when saving is held up, and one when it
+/// goes through again. They go to the log too, which still has room when the settings have none.
+void Tell(const std::string& line) {
+    Log::Info("{}", line);
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -114,6 +131,28 @@ void Rebuild(const fs::path& path, const fs::path& goodCopy) {
     table = file.emplace(path, lockWait).Read();
 }
 
+void HoldUp(const std::exception& reason, double delay) {
+    if (!heldUp) Tell(fmt::format("The settings could not be saved, and will be tried again. {}", reason.what()));
+    heldUp = {reason.what(), Time::PreciseRealNow() + delay};
+}
+
+/// Answers whether nothing is left to save. It waits for a lock only as long as the file is set to.
+bool Commit() {
+    if (!file || unsaved.empty()) return true;
+    try {
+        file->Write(unsaved);
+        unsaved.clear();
+        if (heldUp) Tell("The settings are saved again");
+        heldUp.reset();
+        return true;
+    } catch (const SettingsFile::Locked& locked) {
+        HoldUp(locked, 0);
+    } catch (const std::exception& error) {
+        HoldUp(error, RetryDelay);
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Settings::HasKey(std::string_view key) {
@@ -173,18 +212,7 @@ void Settings::DeleteAll() {
 }
 
 void Settings::Save() {
-    if (!file || unsaved.empty()) return;
-    try {
-        file->Write(unsaved);
-        unsaved.clear();
-        if (nextTry) file->SetLockWait(lockWait);
-        nextTry.reset();
-    } catch (const std::exception& error) {
-        if (!nextTry) Log::Error("The settings could not be saved, and will be tried again. {}", error.what());
-        nextTry = Time::PreciseRealNow() + RetryDelay;
-        // The first save waited; until one gets through, the next only look, so that play goes on meanwhile.
-        if (dynamic_cast<const SettingsFile::Locked*>(&error)) file->SetLockWait(0);
-    }
+    Commit();
 }
 
 void Settings::Open(const fs::path& folder, double wait) {
@@ -210,20 +238,32 @@ void Settings::Open(const fs::path& folder, double wait) {
     } catch (const std::exception& error) {
         Log::Error("No fresh copy of the settings could be kept. {}", error.what());
     }
+    // From here on, play goes on while another program holds the file.
+    file->SetLockWait(0);
 }
 
 void Settings::EndFrame() {
-    if (!nextTry || Time::PreciseRealNow() >= *nextTry) Save();
+    if (!heldUp || Time::PreciseRealNow() >= heldUp->NextTry) Commit();
+}
+
+void Settings::SaveBeforeClosing() {
+    if (!file || unsaved.empty()) return;
+    if (!hasWaitedToClose) file->SetLockWait(lockWait);
+    const bool isSaved = Commit();
+    file->SetLockWait(0);
+    if (isSaved) return;
+    hasWaitedToClose = true;
+    Log::Error("The settings could not be saved before closing; the last changes are lost. {}", heldUp->Reason);
+    unsaved.clear();
 }
 
 void Settings::Close() {
-    if (file) file->SetLockWait(lockWait);
-    Save();
-    if (!unsaved.empty()) Log::Error("The settings could not be saved before closing; the last changes are lost");
+    SaveBeforeClosing();
     file.reset();
     table.clear();
     unsaved.clear();
-    nextTry.reset();
+    heldUp.reset();
+    hasWaitedToClose = false;
     if (lockFile >= 0) close(std::exchange(lockFile, -1));
 }
 

@@ -9,8 +9,12 @@ namespace engine {
 /// Whole numbers and texts by key, kept in settings.db.
 ///
 /// All writes of a frame reach the disk together or not at all. A good copy is kept at each launch; a damaged file is
-/// set aside, never deleted, and the copy takes over. A failed write is logged and tried again. A lock that another
-/// program holds on the file is waited for, at opening and at each save.
+/// set aside, never deleted, and the copy takes over.
+///
+/// During play a save never waits for another program: what one holds, or a full disk keeps out, stays in memory and is
+/// tried again while frames go on, a lock at the end of every frame and anything else a second later. The log and the
+/// standard output say once when saving is held up and once when it goes through. A lock is waited for only at
+/// opening and at closing; what closing cannot save is lost, and logged as lost.
 class Settings {
 public:
     /// Long enough for an editor or a backup to let go, short enough that a player still knows why the game waits.
@@ -33,13 +37,16 @@ public:
     static std::vector<std::string> KeysStartingWith(std::string_view prefix);
     static void DeleteAll();
 
-    /// Commits now what the end of the frame would.
+    /// Commits now what the end of the frame would, without waiting for a lock.
     static void Save();
 
     /// For the host. Throws when the folder cannot be used, another instance has it, or another program holds the
     /// file for longer than `lockWait` seconds.
     static void Open(const std::filesystem::path& folder, double lockWait = LockWait);
     static void EndFrame();
+    /// Commits what is left as the game closes, waiting for a lock as at opening, and logs what is lost. The host calls
+    /// it while the log still reaches its files; `Close` commits what comes after, waiting only if this did not.
+    static void SaveBeforeClosing();
     static void Close();
 };
 

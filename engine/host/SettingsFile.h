@@ -35,25 +35,39 @@ public:
     struct Locked : std::runtime_error {
         using runtime_error::runtime_error;
     };
+    /// The disk is full, or a file would pass the limit on file size. Nothing was changed.
+    struct NoRoom : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
 
     /// Every statement waits this long for a lock that another program holds: an editor, a backup, or a connection
     /// that tidies the file as it closes.
     SettingsFile(const std::filesystem::path& path, double lockWait);
+    /// Its connection knows it by its address.
+    SettingsFile(const SettingsFile&) = delete;
+    ~SettingsFile();
     void SetLockWait(double seconds);
 
     void CreateTable();
     /// Checks the whole file on the way.
     Table Read();
-    /// All of them or none.
+    /// All of them or none. One that finds no room is tried once more after the write-ahead log is emptied into the
+    /// file, when it needs room for itself alone.
     void Write(const Changes& changes);
-    /// Replaces that file in one step.
+    /// Replaces that file in one step. A failure names that file, and leaves nothing of the copy behind.
     void CopyTo(const std::filesystem::path& path);
 
 private:
     class Statement;
+    class Checkpoints;
+
+    void Commit(const Changes& changes);
+    static int OnCommit(void* file, sqlite3* database, const char* name, int pages);
 
     std::filesystem::path _path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+    /// Ends before the connection that it serves.
+    std::unique_ptr<Checkpoints> _checkpoints;
 };
 
 }  // namespace engine

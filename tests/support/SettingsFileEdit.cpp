@@ -43,19 +43,27 @@ std::string AskSettingsFile(const std::filesystem::path& folder, const std::stri
 }
 
 pid_t HoldSettingsFile(const std::filesystem::path& folder, const std::string& take, double seconds,
-                       const std::string& release) {
+                       const std::string& release, int times, double free) {
     int ready[2];
     if (pipe(ready) != 0) throw std::runtime_error("No pipe for the holder of settings.db");
     const pid_t holder = fork();
     if (holder == 0) {
         sqlite3* database = nullptr;
-        const bool isHeld = sqlite3_open((folder / "settings.db").c_str(), &database) == SQLITE_OK &&
-                            sqlite3_exec(database, take.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-        const char answer = isHeld ? 'y' : 'n';
-        if (write(ready[1], &answer, 1) != 1 || !isHeld) _exit(1);
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        const bool isReleased = sqlite3_exec(database, release.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-        _exit(sqlite3_close(database) == SQLITE_OK && isReleased ? 0 : 1);
+        bool isHeld = sqlite3_open((folder / "settings.db").c_str(), &database) == SQLITE_OK;
+        for (int time = 0; time < times && isHeld; ++time) {
+            if (time > 0) std::this_thread::sleep_for(std::chrono::duration<double>(free));
+            isHeld = sqlite3_exec(database, take.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+            if (time == 0) {
+                const char answer = isHeld ? 'y' : 'n';
+                if (write(ready[1], &answer, 1) != 1 || !isHeld) _exit(1);
+                // From now on the game may be part way through a save as it takes hold again.
+                sqlite3_busy_timeout(database, 5000);
+            }
+            if (!isHeld) break;
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            isHeld = sqlite3_exec(database, release.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        }
+        _exit(sqlite3_close(database) == SQLITE_OK && isHeld ? 0 : 1);
     }
     close(ready[1]);
     char answer = 'n';

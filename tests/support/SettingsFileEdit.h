@@ -13,6 +13,7 @@ void EditSettingsFile(const std::filesystem::path& folder, const std::string& sq
 std::string AskSettingsFile(const std::filesystem::path& folder, const std::string& sql);
 
 /// Another program that holds settings.db: a child process runs `take`, holds what it took for so many seconds, runs
-/// `release` and ends. Returns once it has taken hold, with the child's id to wait for.
+/// `release`, and so on `times` over with `free` seconds between. Returns once it has first taken hold, with the
+/// child's id to wait for. The child exits 0 only if every take and release went through.
 pid_t HoldSettingsFile(const std::filesystem::path& folder, const std::string& take, double seconds,
-                       const std::string& release = {});
+                       const std::string& release = {}, int times = 1, double free = 0);

@@ -3,11 +3,14 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/host/Settings.h"
+#include "tests/support/Capture.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SettingsFileEdit.h"
 
@@ -22,6 +25,11 @@ protected:
         Settings::Open(DataFolder(), lockWait);
     }
     static std::string TextOfFrame(int frame) { return std::string(20000, 'a' + frame % 26); }
+    static int CountOf(std::string_view text, std::string_view part) {
+        int count = 0;
+        for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+        return count;
+    }
 
     /// The owner of a folder may write in it whatever its permissions while it holds the capabilities of an
     /// administrator, as tests often do. This gives them up, opens the folder, and exits 1 with the refusal.
@@ -167,27 +175,11 @@ TEST_F(SettingsTest, ADamagedFileIsSetAsideAndTheGoodCopyTakesOver) {
     }
 }
 
-TEST_F(SettingsTest, AWriteThatFailsIsLoggedAndTriedAgain) {
-    rlimit normal;
-    getrlimit(RLIMIT_FSIZE, &normal);
-    const rlimit full{1, normal.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    setrlimit(RLIMIT_FSIZE, &full);
-    Settings::SetInt("gold", 7);
-    RunFrames(3);
-    setrlimit(RLIMIT_FSIZE, &normal);
-    ExpectError("could not be saved");
-
-    Relaunch();
-    EXPECT_EQ(Settings::GetInt("gold"), 7);
-}
-
 }  // namespace
 
-// An editor with the file open in exclusive mode, or a program part way through a write: the game waits for it, at
-// opening and at each save, and past the wait says that another program holds the file. Nothing is lost either way.
-TEST_F(SettingsTest, ALockThatAnotherProgramHoldsIsWaitedForAndNamedPastTheWait) {
+// An editor with the file open in exclusive mode, or a program part way through a write, is waited for at opening
+// and at closing, also after a save in play failed for it, and past the wait named. What closing cannot save is lost.
+TEST_F(SettingsTest, ALockIsWaitedForAtOpeningAndAtClosingAndNamedPastTheWait) {
     constexpr double Wait = 0.5, Short = 0.1, Long = 1.5;
     struct Case {
         const char* Holder;
@@ -202,35 +194,162 @@ TEST_F(SettingsTest, ALockThatAnotherProgramHoldsIsWaitedForAndNamedPastTheWait)
          "", true, 1},
         {"a write", "BEGIN IMMEDIATE; INSERT OR REPLACE INTO settings VALUES('theirs', 2)", "COMMIT", false, 2},
     };
-    ExpectError("could not be saved, and will be tried again. " + (DataFolder() / "settings.db").string() +
-                ": another program holds it");
+    const std::string held = (DataFolder() / "settings.db").string() + ": another program holds it";
+    ExpectError("could not be saved before closing; the last changes are lost. " + held);
     Relaunch(Wait);
     int ours = 0;
     for (const Case& c : cases) {
-        for (const double held : {Short, Long}) {
-            SCOPED_TRACE(fmt::format("{} held for {} s", c.Holder, held));
+        for (const double seconds : {Short, Long}) {
+            SCOPED_TRACE(fmt::format("{} held for {} s", c.Holder, seconds));
             Settings::SetInt("ours", ++ours);
             if (c.AtOpening) Settings::Close();
-            const pid_t holder = HoldSettingsFile(DataFolder(), c.Take, held, c.Release);
+            const pid_t holder = HoldSettingsFile(DataFolder(), c.Take, seconds, c.Release);
             if (!c.AtOpening) {
                 RunFrames();
-            } else if (held < Wait) {
+                EXPECT_TRUE(WasLogged("could not be saved, and will be tried again. " + held));
+                Settings::Close();
+            } else if (seconds < Wait) {
                 Settings::Open(DataFolder(), Wait);
             } else {
-                EXPECT_THAT(
-                    [&] { Settings::Open(DataFolder(), Wait); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
-                        "Cannot save in " + DataFolder().string() + ": " + (DataFolder() / "settings.db").string() +
-                        ": another program holds it; close it, then start the game again")));
+                EXPECT_THAT([&] { Settings::Open(DataFolder(), Wait); },
+                            testing::ThrowsMessage<std::runtime_error>(
+                                testing::HasSubstr("Cannot save in " + DataFolder().string() + ": " + held +
+                                                   "; close it, then start the game again")));
             }
             int status = -1;
             waitpid(holder, &status, 0);
             EXPECT_EQ(status, 0);
-            // A failed save is tried again a second later.
-            if (!c.AtOpening) RunFor(1.5);
             Relaunch(Wait);
-            EXPECT_EQ(Settings::GetInt("ours"), ours);
+            const bool isLost = !c.AtOpening && seconds > Wait;
+            EXPECT_EQ(Settings::GetInt("ours"), isLost ? ours - 1 : ours);
             EXPECT_EQ(Settings::GetInt("theirs"), c.Theirs);
+            if (isLost) --ours;
         }
     }
+}
+
+// As a tool that syncs or backs up the folder may: another program takes the file for a write again and again, and
+// lets go only briefly. Play never waits for it, each time it lets go the game's changes go in, and what either side
+// stored survives. Saving being held up is told once as it begins and once as it ends, in the log and on the standard
+// output.
+TEST_F(SettingsTest, PlayNeverWaitsForAnotherProgramThatHoldsTheFileAndLetsGoBriefly) {
+    constexpr int Times = 3;
+    constexpr double Held = 4, Free = 0.1, FramePeriod = 1.0 / 60;
+    Place(R"({"FileLogger": {}})");
+    Settings::SetInt("ours", 0);
+    RunFrames();
+    Capture out(STDOUT_FILENO);
+    // Each time it takes hold, it counts the times in "theirs" and notes under "seen.N" what it finds of ours.
+    const pid_t holder = HoldSettingsFile(
+        DataFolder(),
+        "BEGIN IMMEDIATE; "
+        "INSERT OR REPLACE INTO settings SELECT 'theirs', COUNT(*) + 1 FROM settings WHERE key LIKE 'seen.%'; "
+        "INSERT INTO settings SELECT 'seen.' || (SELECT value FROM settings WHERE key = 'theirs'), value "
+        "FROM settings WHERE key = 'ours'",
+        Held, "COMMIT", Times, Free);
+    int ours = 0, status = -1;
+    double longest = 0;
+    while (waitpid(holder, &status, WNOHANG) == 0) {
+        Settings::SetInt("ours", ++ours);
+        const auto start = std::chrono::steady_clock::now();
+        RunFrames();
+        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        std::this_thread::sleep_for(std::chrono::duration<double>(FramePeriod));
+    }
+    RunFrames();
+    const std::string told = out.Text();
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(longest, Settings::LockWait / 10);
+
+    Relaunch();
+    EXPECT_EQ(Settings::GetInt("ours"), ours);
+    EXPECT_EQ(Settings::GetInt("theirs"), Times);
+    for (int time = 2; time <= Times; ++time) {
+        EXPECT_GT(Settings::GetInt(fmt::format("seen.{}", time)), Settings::GetInt(fmt::format("seen.{}", time - 1)))
+            << "the game's changes did not go in while the file was free before the take " << time;
+    }
+    const std::string log = ReadFile(DataFolder() / "Player.log");
+    for (const std::string& line : {"The settings could not be saved, and will be tried again. " +
+                                        (DataFolder() / "settings.db").string() + ": another program holds it\n",
+                                    std::string("The settings are saved again\n")}) {
+        EXPECT_EQ(CountOf(told, line), Times) << line << told;
+        EXPECT_EQ(CountOf(log, line), Times) << line;
+    }
+}
+
+// Closing waits as opening does, after the frames that failed; when it gives up, the log still says so.
+TEST_F(SettingsTest, ChangesThatClosingCannotSaveAreToldInThePlayersLog) {
+    Place(R"({"FileLogger": {}})");
+    Relaunch(0.2);
+    Settings::SetInt("ours", 1);
+    const pid_t holder = HoldSettingsFile(
+        DataFolder(), "BEGIN IMMEDIATE; INSERT OR REPLACE INTO settings VALUES('theirs', 1)", 1, "COMMIT");
+    RunFrames();
+    ExpectError("the last changes are lost");
+    Application::Stop();
+    waitpid(holder, nullptr, 0);
+    EXPECT_THAT(
+        ReadFile(DataFolder() / "Player.log"),
+        testing::HasSubstr("ERROR | The settings could not be saved before closing; the last changes are lost. " +
+                           (DataFolder() / "settings.db").string() + ": another program holds it"));
+    Application::Start(Options);
+}
+
+// A limit on file size that leaves no room for the settings is named, with the file that it stops: a launch that cannot
+// make or open settings.db ends, one that cannot copy it plays on, and a save in play is tried again until it lands.
+// Nothing of a copy is left behind.
+TEST_F(SettingsTest, ALimitOnFileSizeIsNamedWithTheFileThatItStops) {
+    namespace fs = std::filesystem;
+    constexpr rlim_t Small = 4096, BelowLargeFile = 100'000;
+    const auto noRoom = [](rlim_t bytes) {
+        return fmt::format(": the limit on file size, {} bytes, leaves it no room", bytes);
+    };
+    const fs::path db = DataFolder() / "settings.db", goodCopy = DataFolder() / "settings.good.db";
+    rlimit normal;
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const auto limit = [&](rlim_t bytes) {
+        const rlimit small{bytes, normal.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    };
+    const auto lift = [&] { setrlimit(RLIMIT_FSIZE, &normal); };
+    const auto expectNoDraft = [&] {
+        for (const fs::path& file : {db, goodCopy}) {
+            EXPECT_FALSE(fs::exists(file.string() + ".part")) << file;
+            EXPECT_FALSE(fs::exists(file.string() + ".part-journal")) << file;
+        }
+    };
+
+    // A first launch.
+    Settings::Close();
+    for (const fs::path& file : {db, goodCopy}) fs::remove(file);
+    limit(Small);
+    EXPECT_THAT([&] { Settings::Open(DataFolder()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                    "Cannot save in " + DataFolder().string() + ": " + db.string() + noRoom(Small))));
+    lift();
+    EXPECT_FALSE(fs::exists(db));
+    expectNoDraft();
+
+    // A launch on settings larger than the limit, which can be read but not copied.
+    Settings::Open(DataFolder());
+    Settings::SetString("large", std::string(2 * BelowLargeFile, 'x'));
+    Settings::Close();
+    limit(BelowLargeFile);
+    ExpectError("No fresh copy of the settings could be kept. " + goodCopy.string() + noRoom(BelowLargeFile));
+    Settings::Open(DataFolder());
+    lift();
+    expectNoDraft();
+    Settings::DeleteKey("large");
+    Relaunch();
+
+    // A save in play.
+    limit(Small);
+    Settings::SetInt("gold", 7);
+    RunFrames();
+    EXPECT_TRUE(WasLogged("could not be saved, and will be tried again. " + db.string() + noRoom(Small)));
+    lift();
+    RunFor(1.5);
+    EXPECT_TRUE(WasLogged("The settings are saved again"));
+    Relaunch();
+    EXPECT_EQ(Settings::GetInt("gold"), 7);
 }

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <random>
 
 #include "engine/core/Files.h"
@@ -151,6 +153,42 @@ TEST_F(RecordTest, AnUnreadableCellIsKeptAsStoredAndOnceWhateverNumbersAreFree) 
                   "");
         EXPECT_EQ(account->Level(), 1);
     }
+}
+
+// Under a limit on file size that leaves room for the settings, every save of the account lands at the end of its
+// frame: the write-ahead log is emptied into the file as it grows, and again when a write finds no room.
+TEST_F(RecordTest, EverySaveLandsUnderALimitOnFileSizeThatLeavesRoomForTheSettings) {
+    namespace fs = std::filesystem;
+    struct Case {
+        rlim_t Limit;
+        int Saves;
+    };
+    // A full inventory, as a player of some months has.
+    for (int gear = 0; gear < 60; ++gear) account->AddGear(Gear(GearKind("Gun"), Gear::NoId));
+    rlimit normal;
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const fs::path log = DataFolder() / "settings.db-wal";
+    // The log is emptied often enough for the first; the second is reached before that.
+    for (const Case& c : {Case{1'000'000, 5000}, Case{100'000, 400}}) {
+        SCOPED_TRACE(fmt::format("{} bytes", c.Limit));
+        const rlimit limit{c.Limit, normal.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::uintmax_t largestLog = 0;
+        for (int save = 1; save <= c.Saves; ++save) {
+            account->SetGold(save);
+            account->Save();
+            RunFrames();
+            largestLog = std::max(largestLog, fs::file_size(log));
+            if (save % 200 == 0 || save == c.Saves) {
+                ASSERT_THAT(AskSettingsFile(DataFolder(), "SELECT value FROM settings WHERE key = 'Account'"),
+                            HasSubstr(fmt::format(R"("_gold":{},)", save)));
+            }
+        }
+        setrlimit(RLIMIT_FSIZE, &normal);
+        EXPECT_FALSE(WasLogged("could not be saved"));
+        EXPECT_LT(largestLog, 512'000u);
+    }
+    EXPECT_GT(Settings::GetString(MetaPlayerAccount::SaveKey).size(), 4000u);
 }
 
 }  // namespace

@@ -241,9 +241,10 @@ TEST_F(AppendTest, AWritePastTheSizeLimitFailsAsOnAFullDiskAndTheGameGoesOn) {
         RunFrames(3);
         Analytics::Send("e");
     }
-    ExpectError("could not be saved");
-    EXPECT_EQ(out.Text(), fmt::format("Exception during logging to text file: Cannot write {}: File too large\n",
-                                      FileLogger::HtmlLogsPath()));
+    EXPECT_EQ(out.Text(), fmt::format("Exception during logging to text file: Cannot write {}: File too large\n"
+                                      "The settings could not be saved, and will be tried again. {}: the limit on "
+                                      "file size, 1 bytes, leaves it no room\n",
+                                      FileLogger::HtmlLogsPath(), (DataFolder() / "settings.db").string()));
 
     Capture outAfter(STDOUT_FILENO);
     RunFrames(3);
