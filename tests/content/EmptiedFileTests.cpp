@@ -1,5 +1,5 @@
 #include <fmt/ranges.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <random>
 
@@ -145,5 +145,32 @@ TEST_P(EmptiedFile, FailsThePackWithAFirstLineThatNamesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, EmptiedFile, testing::Range(0, Shards));
+
+// What the game loads by name is checked as the game would find it, whether or not its file holds anything else.
+TEST(NeededFile, ThatLacksWhatTheGameFindsItByFailsThePackNamingIt) {
+    app::RegisterTypes();
+    struct Case {
+        std::string Id;
+        std::string From, To;
+        std::string Expected;
+    };
+    pack::Packer packer(Folder);
+    Log::SetConsoleQuiet(true);
+    for (const Case& c : {
+             Case{"services/game-data", R"("resource": "Prefabs/[GAME-DATA]",)", "",
+                  "content/services/game-data.json: give it \"resource\": \"Prefabs/[GAME-DATA]\""},
+             Case{"services/game-data", "\"GameData\"", "\"GameSettings\"",
+                  "content/services/game-data.json: it holds no GameData, which the game loads from it as its service"},
+             Case{"scenes/start-up", R"("scene": 0)", R"("scene": 5)",
+                  "content/scenes/main.json: scene: there is no scene 0; number the scenes from 0 up"},
+             Case{"project/audio", "AudioSettings", "PhysicsSettings",
+                  "content/project/audio.json holds no AudioSettings, which the game cannot go without"},
+         }) {
+        std::string text = ReadFile(Folder / (c.Id + ".json"));
+        ASSERT_NE(text.find(c.From), std::string::npos) << c.From;
+        text.replace(text.find(c.From), c.From.size(), c.To);
+        EXPECT_THAT(PackWith(packer, c.Id, text), testing::Contains(testing::StartsWith(c.Expected))) << c.Id;
+    }
+}
 
 }  // namespace
