@@ -103,8 +103,9 @@ std::vector<std::string> PackWith(pack::Packer& packer, const std::string& id, s
 }
 
 #if __has_feature(address_sanitizer)
-/// Under the sanitizers a shard checks a seeded part of its cases: as many as rebuild so many files between them.
-constexpr std::size_t FilesToRebuild = 300;
+/// Under the sanitizers a shard checks every case that rebuilds a few files, such as a scene, a service or a piece
+/// of the menu, and a seeded part of the others: as many as rebuild so many files between them.
+constexpr std::size_t FilesToRebuild = 150;
 #else
 constexpr std::size_t FilesToRebuild = std::numeric_limits<std::size_t>::max();
 #endif
@@ -124,11 +125,14 @@ TEST_P(EmptiedFile, FailsThePackWithAFirstLineThatNamesIt) {
         for (const std::string_view form : Forms) cases.emplace_back(ids[i], form);
     }
     std::ranges::shuffle(cases, std::mt19937(GetParam()));
+    constexpr std::size_t FewFiles = 3;
+    const auto others = std::ranges::stable_partition(
+        cases, [](const auto& c) { return TheIndex().Reach(c.first).size() <= FewFiles; });
     std::size_t rebuilt = 0;
     const auto isOverBudget = [&](const auto& c) {
         return (rebuilt += TheIndex().Reach(c.first).size()) > FilesToRebuild;
     };
-    cases.erase(std::ranges::find_if(cases, isOverBudget), cases.end());
+    cases.erase(std::find_if(others.begin(), others.end(), isOverBudget), cases.end());
 
     pack::Packer packer(Folder);
     Log::SetConsoleQuiet(true);
