@@ -44,6 +44,8 @@ struct Library {
     bool IsInstalled = false;
 
     int LoadDepth = 0;
+    /// The files being read or built, innermost last: the last is the one that asks for the next.
+    std::vector<Document*> Loading;
     /// What waits until files that refer to one another have all been read.
     std::vector<std::function<void()>> AfterLoad, Validations;
 };
@@ -68,33 +70,46 @@ const Archive* InstalledArchive(const ContentSource& source) {
     return library.IsInstalled ? dynamic_cast<const Archive*>(&source) : nullptr;
 }
 
+/// A file that says nothing but what names it serves as nothing.
+bool HoldsNothing(const Value& text) {
+    for (const auto& [name, member] : text.AsObject()) {
+        if (name != "name" && name != "resource" && name != "scene" && name != "abstract") return false;
+    }
+    return true;
+}
+
 void RunEach(const std::vector<std::function<void()>>& steps) {
     for (const auto& step : steps) step();
 }
 
 template <class Step>
-std::function<void()> Reporting(const Reader& reader, Step step) {
-    return [reader = Reader(reader), step]() mutable {
+std::function<void()> Reporting(Document& document, const Reader& reader, Step step) {
+    return [&document, reader = Reader(reader), step]() mutable {
+        // It asks for files on behalf of the document, as its building did.
+        library.Loading.push_back(&document);
         try {
             step(reader);
         } catch (const std::exception& error) {
             reader.Error(error.what());
         }
+        library.Loading.pop_back();
     };
 }
 
-}  // namespace
-
-Document* Document::Find(std::string_view id) {
+/// The file, read and merged with its bases once.
+Document* ReadDocument(std::string_view id) {
     if (const auto found = library.Documents.find(id); found != library.Documents.end()) return &found->second;
     for (ContentSource* source : library.Sources) {
-        if (const std::string alias = source->FindAlias(id); !alias.empty()) return Find(alias);
+        if (const std::string alias = source->FindAlias(id); !alias.empty()) return ReadDocument(alias);
         if (!source->Has(id)) continue;
 
         Document& document = library.Documents[std::string(id)];
         document.Id = id;
         document.Source = source;
         document.IsMerging = true;
+        const Document* asker = library.Loading.empty() ? nullptr : library.Loading.back();
+        library.Loading.push_back(&document);
+        std::string failure;
         try {
             document.Text = Value::Object(MergeBases(source->ReadText(document.Id), &document.Bases).AsObject());
         } catch (const Archive::Damaged& damage) {
@@ -102,13 +117,33 @@ Document* Document::Find(std::string_view id) {
             NoteDamage(damage);
             document.IsBuilt = true;
         } catch (const std::exception& error) {
-            document.Complain("", error.what());
+            failure = error.what();
             document.IsBuilt = true;
         }
+        library.Loading.pop_back();
         document.IsMerging = false;
+        if (!failure.empty()) {
+            document.Complain("", failure);
+        } else if (document.Text.IsObject() && HoldsNothing(document.Text) && source->NeedsValidation()) {
+            const std::string need = asker ? ", and " + asker->File() + " needs it" : "";
+            document.Complain("", "it holds nothing" + need + "; write what it is for");
+            document.IsBuilt = true;
+        }
         return &document;
     }
     return nullptr;
+}
+
+}  // namespace
+
+Document* Document::Find(std::string_view id) {
+    Document* found = ReadDocument(id);
+    // Whatever fails in the file that asks may follow from one that cannot serve, however it is asked for.
+    if (Document* asker = library.Loading.empty() ? nullptr : library.Loading.back();
+        asker && found && asker != found) {
+        if (!asker->Cause) asker->Cause = found->Cause ? found->Cause : found->IsUsable() ? nullptr : found;
+    }
+    return found;
 }
 
 std::vector<Asset*> Document::LoadedAssets() {
@@ -122,6 +157,10 @@ std::vector<Asset*> Document::LoadedAssets() {
 
 std::string Document::Name() const {
     return Text.Get("name").IsString() ? Text.Get("name").AsString() : Id.substr(Id.rfind('/') + 1);
+}
+
+bool Document::IsUsable() const {
+    return IsMerging || (Text.IsObject() && !HoldsNothing(Text));
 }
 
 Object* Document::Follow(const std::string& id) const {
@@ -149,22 +188,29 @@ Asset& Document::AddAsset(const TypeInfo& type, const Value& text, Reader& reade
         fields.Erase("resource");
         fields.Erase("abstract");
     }
+    const int complaints = reader.Complaints();
     reader.ReadFields(dynamic_cast<void*>(&asset), type, fields);
     if (IsAbstract()) return asset;
 
-    library.AfterLoad.push_back(Reporting(reader, [&asset](Reader&) { asset.OnLoaded(); }));
-    if (Source->NeedsValidation()) {
-        library.Validations.push_back(Reporting(reader, [&asset](Reader& place) { asset.Validate(place); }));
+    library.AfterLoad.push_back(Reporting(*this, reader, [&asset](Reader&) { asset.OnLoaded(); }));
+    // As with a component, the rules are judged only on fields that were all read.
+    if (Source->NeedsValidation() && reader.Complaints() == complaints) {
+        library.Validations.push_back(Reporting(*this, reader, [&asset](Reader& place) { asset.Validate(place); }));
     }
     return asset;
 }
 
-void Document::ValidateLater(const Component& component, const Reader& reader) const {
+void Document::ValidateLater(const Component& component, const Reader& reader) {
     if (!Source->NeedsValidation()) return;
-    library.Validations.push_back(Reporting(reader, [&component](Reader& place) { component.Validate(place); }));
+    library.Validations.push_back(Reporting(*this, reader, [&component](Reader& place) { component.Validate(place); }));
 }
 
 void Document::Complain(const std::string& place, std::string_view problem) {
+    // A file that cannot serve is told once, in itself, however many files need it.
+    if (Cause && Cause != this && !Cause->Faults.empty()) {
+        Cause->Faults.front().Heirs.insert(Id);
+        return;
+    }
     // The base's place ends this one where a node or member starts: "Placed/a 2,5.Stats" holds the base's "Stats".
     const auto holds = [&](const Fault& fault) {
         if (fault.Problem != problem || !place.ends_with(fault.Place)) return false;
@@ -246,7 +292,23 @@ void Content::Unmount(ContentSource& source) {
         Node* root = document.Source == &source ? dynamic_cast<Node*>(document.Root.Get()) : nullptr;
         if (root) root->DestroyNow();
     }
+    for (auto& [id, document] : library.Documents) {
+        if (document.Cause && document.Cause->Source == &source) document.Cause = nullptr;
+    }
     std::erase_if(library.Documents, [&](const auto& entry) { return entry.second.Source == &source; });
+}
+
+void Content::Forget(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+        const auto found = library.Documents.find(id);
+        if (found == library.Documents.end()) continue;
+        if (Node* root = dynamic_cast<Node*>(found->second.Root.Get())) root->DestroyNow();
+        for (auto& [other, document] : library.Documents) {
+            if (document.Cause == &found->second) document.Cause = nullptr;
+        }
+        library.Documents.erase(found);
+    }
+    Lifecycle::EndFrame();
 }
 
 Object* Content::FindObject(std::string_view id) {
@@ -258,6 +320,7 @@ Object* Content::FindObject(std::string_view id) {
 
 void Content::Build(Document& document) {
     ++library.LoadDepth;
+    library.Loading.push_back(&document);
     document.BuildBases(document.Bases);
     Reader reader(document, "", nullptr);
     try {
@@ -272,6 +335,7 @@ void Content::Build(Document& document) {
     } catch (const std::exception& error) {
         reader.Error(error.what());
     }
+    library.Loading.pop_back();
     if (--library.LoadDepth > 0) return;
 
     // Taken first, because these steps may load more files.
@@ -321,8 +385,8 @@ void Content::EndGame(std::string line) {
     // The first is the one that the player is told of.
     if (!library.Damage.empty()) return;
     library.Damage = std::move(line);
-    // What fails from now on follows from it.
-    Log::SetConsoleQuiet(true);
+    // What fails from now on follows from it. The packer, which opens no installed content, tells every fault.
+    if (library.Resources) Log::SetConsoleQuiet(true);
 }
 
 void Content::ThrowMissing(std::string_view id, std::string_view type) {

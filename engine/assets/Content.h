@@ -85,6 +85,9 @@ public:
     static void Mount(ContentSource& source);
     /// Destroys whatever was loaded from the source.
     static void Unmount(ContentSource& source);
+    /// Destroys what was loaded from these files, which are read again when next asked for. Nothing else that is
+    /// loaded may use them.
+    static void Forget(const std::vector<std::string>& ids);
     static Object* FindObject(std::string_view id);
     /// The ids of the scenes by build index.
     static const std::vector<std::string>& SceneIds();

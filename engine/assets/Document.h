@@ -23,13 +23,15 @@ struct Document {
     /// The "name" member, or else the last step of the id.
     std::string Name() const;
     bool IsAbstract() const { return Text.Get("abstract").IsBool() && Text.Get("abstract").AsBool(); }
+    /// False for a file that serves as nothing: it could not be read, or it holds nothing but what names it.
+    bool IsUsable() const;
 
     /// Loads a file that this one refers to. Throws a `ValueError` when it may not, or when there is none.
     Object* Follow(const std::string& id) const;
     /// Makes an asset that lives as long as this file is loaded.
     Asset& AddAsset(const TypeInfo& type, const Value& fields, Reader& reader, bool isRoot = false);
     /// Validates the component once everything that is loading has loaded.
-    void ValidateLater(const Component& component, const Reader& reader) const;
+    void ValidateLater(const Component& component, const Reader& reader);
     /// Logs a fault at a place in this file, unless it is one that a file it builds on has logged at the same place
     /// there: a fault is told once, in the file that holds it, which counts the files that inherit it.
     void Complain(const std::string& place, std::string_view problem);
@@ -51,6 +53,9 @@ struct Document {
     };
     /// The faults that were logged for this file.
     std::vector<Fault> Faults;
+    /// A file that is not usable, which this one builds on or asks for, however far. Whatever fails here may follow
+    /// from it, so this file's faults are counted among its heirs instead of being told.
+    Document* Cause = nullptr;
 
     /// The asset, or the template's root node.
     Ref<Object> Root;

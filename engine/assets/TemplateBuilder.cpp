@@ -139,7 +139,9 @@ void TemplateBuilder::ReadFields(const Pending& pending) {
             reader.Error("it needs a " + companion().Name + " on the same node; add one");
         }
     }
-    _document.ValidateLater(component, reader);
+    // A component's rules may use every reference that its type requires: they are judged only once all of its
+    // fields have been read without a complaint.
+    if (reader.Complaints() == 0) _document.ValidateLater(component, reader);
 }
 
 }  // namespace engine

@@ -42,6 +42,8 @@ public:
 
     void Error(std::string_view problem) const;
     void Warning(std::string_view problem) const;
+    /// The errors told through this reader so far.
+    int Complaints() const { return _complaints; }
 
     /// Reads one value into a field, with `step` added to the place. A `ValueError` becomes a complaint.
     void Read(std::string_view step, void* field, const FieldOperations& operations, const Value& value);

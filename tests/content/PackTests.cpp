@@ -25,7 +25,7 @@ TEST_F(PackTest, BadContentFailsWithFilePlaceAndRemedy) {
     WriteFile(content / "packed/bundle.json", R"({"bundle": "packed"})");
     WriteFile(content / "packed/item.json", R"({"base": "good"})");
     const std::string command =
-        fmt::format("'{}' --content '{}' 2> '{}'", packer.string(), content.string(), output.string());
+        fmt::format("'{}' --part --content '{}' 2> '{}'", packer.string(), content.string(), output.string());
 
     for (const Case& c : {
              Case{R"({"children": {"A": {"PoolItemPreloader": {"_itms": []}}}})",
@@ -65,8 +65,16 @@ TEST_F(PackTest, BadContentFailsWithFilePlaceAndRemedy) {
     WriteFile(content / "bad.json", R"({"base": "other"})");
     WriteFile(content / "other.json", R"({"base": "bad"})");
     EXPECT_NE(std::system(command.c_str()), 0);
-    EXPECT_THAT(ReadFile(output), testing::AllOf(testing::HasSubstr("extends or contains itself; move"),
-                                                 testing::HasSubstr("could not be read; mend it first")));
+    EXPECT_EQ(ReadFile(output),
+              "error: content/other.json: base: \"bad\" extends or contains itself; move what is shared into a third "
+              "file\nwarning: content/other.json: inherited by 1 file\n");
+
+    // What would end the game, which then tells only its own line, the packer tells among the rest.
+    std::filesystem::remove(content / "bad.json");
+    std::filesystem::remove(content / "other.json");
+    WriteFile(content / "shaders/flat.glsl", "#include \"shaders/missing\"\n");
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_THAT(ReadFile(output), testing::HasSubstr("content/shaders/missing"));
 }
 
 TEST_F(PackTest, ACharacterThatTheGameWouldMishandleIsRefused) {
@@ -76,7 +84,8 @@ TEST_F(PackTest, ACharacterThatTheGameWouldMishandleIsRefused) {
         "CharacterMover": {}, "children": {"Model": {"GameCharacterFX": {}}}})");
     const auto pack = [&] {
         return std::system(
-            fmt::format("'{}' --content '{}' 2> '{}'", packer.string(), content.string(), output.string()).c_str());
+            fmt::format("'{}' --part --content '{}' 2> '{}'", packer.string(), content.string(), output.string())
+                .c_str());
     };
     WriteFile(content / "good.json", R"({"base": "fighter"})");
     ASSERT_EQ(pack(), 0) << ReadFile(output);
@@ -106,7 +115,8 @@ TEST_F(PackTest, AShaderThatDoesNotCompileFailsWithFileLineAndTheCompilersWords)
     const std::filesystem::path packer = std::filesystem::canonical("/proc/self/exe").replace_filename("vorbex-pack");
     const auto pack = [&] {
         return std::system(
-            fmt::format("'{}' --content '{}' 2> '{}'", packer.string(), content.string(), output.string()).c_str());
+            fmt::format("'{}' --part --content '{}' 2> '{}'", packer.string(), content.string(), output.string())
+                .c_str());
     };
     // A piece with no main, two shaders that include it, a keyword that only a material gives and one that only the
     // code turns on.
@@ -185,7 +195,7 @@ struct Pack {
 Pack PackWith(const std::filesystem::path& content, const std::filesystem::path& out, const std::string& time) {
     const std::filesystem::path packer = std::filesystem::canonical("/proc/self/exe").replace_filename("vorbex-pack");
     const std::filesystem::path told = out.string() + ".txt";
-    const std::string command = fmt::format("{}'{}' --content '{}' --out '{}' >'{}' 2>&1",
+    const std::string command = fmt::format("{}'{}' --part --content '{}' --out '{}' >'{}' 2>&1",
                                             time.empty() ? "" : "SOURCE_DATE_EPOCH='" + time + "' ", packer.string(),
                                             content.string(), out.string(), told.string());
     Pack pack{WEXITSTATUS(std::system(command.c_str())), ReadFile(told), {}};

@@ -29,6 +29,12 @@ public:
 
     bool IsNotTheSingletonInstance() const { return _instance && _instance != this; }
 
+    /// The resource that holds the template, when `Options.IsPrefab`.
+    static std::string TemplateResource() {
+        const std::string_view name = T::Options.Name.empty() ? engine::TypeName<T>() : T::Options.Name;
+        return "Prefabs/[" + engine::ToUpper(name) + "]";
+    }
+
 protected:
     virtual bool UseDontDestroyOnLoad() const { return false; }
     /// The stored template itself serves, and is never copied.
@@ -53,8 +59,7 @@ private:
     static void Provide() {
         if (Singleton* placed = engine::Scenes::FindComponent<T>()) return placed->OnCreate();
 
-        const std::string_view name = T::Options.Name.empty() ? engine::TypeName<T>() : T::Options.Name;
-        const std::string path = "Prefabs/[" + engine::ToUpper(name) + "]";
+        const std::string path = TemplateResource();
         if (!T::Options.IsPrefab) {
             engine::Node::Create("[" + engine::ToUpper(path) + "]").AddComponent<T>();
             return;

@@ -63,9 +63,29 @@ std::vector<std::string> FolderSource::Ids() const {
     return ids;
 }
 
+const Value& FolderSource::Json(const std::string& id) const {
+    static const Value None = Value::Object();
+    if (const auto parsed = _parsed.find(id); parsed != _parsed.end()) return parsed->second;
+    const auto replaced = _replaced.find(id);
+    if (replaced == _replaced.end() && !_files.at(id).HasJson) return None;
+    Value text =
+        replaced != _replaced.end() ? Value::Parse(replaced->second) : Value::Parse(ReadFile(_root / (id + ".json")));
+    return _parsed.emplace(id, std::move(text)).first->second;
+}
+
+void FolderSource::Replace(const std::string& id, std::string json) {
+    _replaced[id] = std::move(json);
+    _parsed.erase(id);
+}
+
+void FolderSource::Restore(const std::string& id) {
+    _replaced.erase(id);
+    _parsed.erase(id);
+}
+
 Value FolderSource::ReadText(const std::string& id) const {
     const File& file = _files.at(id);
-    Value text = file.HasJson ? Value::Parse(ReadFile(_root / (id + ".json"))) : Value::Object();
+    Value text = Json(id);
     if (!file.ImportedType.empty() && !text.Find("type")) text["type"] = file.ImportedType;
     return text;
 }

@@ -31,6 +31,14 @@ public:
 
     const std::vector<Bundle>& Bundles() const { return _bundles; }
 
+    /// What the file's JSON says, as it stands, parsed once; an empty object when it has none. Throws when it
+    /// cannot be read.
+    const engine::Value& Json(const std::string& id) const;
+
+    /// Reads that text in place of the file's JSON, as if it had been written so, until `Restore`.
+    void Replace(const std::string& id, std::string json);
+    void Restore(const std::string& id);
+
 private:
     struct File {
         bool HasJson = false;
@@ -44,6 +52,9 @@ private:
     std::filesystem::path _root;
     std::map<std::string, File, std::less<>> _files;
     std::vector<Bundle> _bundles;
+    /// Each file is read for what it holds and again for what it claims. Replaced ones are kept apart.
+    mutable std::map<std::string, engine::Value, std::less<>> _parsed;
+    std::map<std::string, std::string, std::less<>> _replaced;
 };
 
 }  // namespace pack

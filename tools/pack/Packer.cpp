@@ -8,6 +8,7 @@
 #include "engine/assets/Document.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "tools/pack/Needs.h"
 #include "tools/pack/ShaderCheck.h"
 
 namespace pack {
@@ -40,7 +41,7 @@ void Run(BakeJob& job, const fs::path& cache) {
 
 }  // namespace
 
-Packer::Packer(const fs::path& content) : _source(content) {
+Packer::Packer(const fs::path& content, Scope scope) : _source(content), _scope(scope) {
     Content::Mount(_source);
 }
 
@@ -48,15 +49,32 @@ Packer::~Packer() {
     Content::Close();
 }
 
-void Packer::Check() {
-    for (const std::string& id : _source.Ids()) {
+void Packer::Check(const std::vector<std::string>& only) {
+    // Every other file is read with the project's settings.
+    if (_scope == Scope::Game && !CheckProjectSettings()) return;
+    _archives.clear();
+    const std::vector<std::string> ids = only.empty() ? _source.Ids() : only;
+    for (const std::string& id : ids) {
         try {
             Add(id);
         } catch (const ValueError& error) {
             Log::Error("content/{}.json: {}", id, error.what());
         }
     }
-    for (const std::string& id : _source.Ids()) ReportHeirs(*Document::Find(id));
+    Archive::Contents& resources = _archives[""];
+    for (const std::string& id : _source.Ids()) {
+        try {
+            Claim(id, resources);
+        } catch (const ValueError& error) {
+            Log::Error("content/{}.json: {}", id, error.what());
+        }
+    }
+    const bool someFileIsUnusable =
+        std::ranges::any_of(ids, [](const std::string& id) { return !Document::Find(id)->IsUsable(); });
+    if (_scope == Scope::Game) CheckServicesAndScenes(resources.Names, resources.SceneIds, someFileIsUnusable);
+    for (const std::string& id : ids) ReportHeirs(*Document::Find(id));
+    if (!only.empty()) return;
+
     CheckShaders();
     for (const FolderSource::Bundle& bundle : _source.Bundles()) {
         Archive::Contents& archive = _archives[bundle.Name];
@@ -85,8 +103,18 @@ void Packer::Add(const std::string& id) {
     Content::FindObject(id);
     const Value& text = *Content::Text(id);
     _archives[_source.BundleOf(id)].Files[id] = {text.ToJson(), _source.ReadData(id)};
+}
 
-    Archive::Contents& resources = _archives[""];
+void Packer::Claim(const std::string& id, Archive::Contents& resources) {
+    // What a file claims is its own, and not inherited. One that cannot be read claims nothing, and has its line.
+    const Value* read = nullptr;
+    try {
+        read = &_source.Json(id);
+    } catch (const std::exception&) {
+        return;
+    }
+    const Value& text = *read;
+    if (!text.IsObject()) return;
     const auto claim = [&](std::string& owner, const char* what) {
         if (!owner.empty()) throw ValueError(std::string(what) + ": " + owner + " has the same; change one");
         owner = id;

@@ -9,23 +9,31 @@ namespace pack {
 /// Checks content by loading all of it as the game would, and writes the archives. Problems are logged errors.
 class Packer {
 public:
-    explicit Packer(const std::filesystem::path& content);
+    /// A part of the content, as a test writes, need not hold what the game loads by name.
+    enum class Scope { Game, Part };
+    explicit Packer(const std::filesystem::path& content, Scope scope = Scope::Game);
     ~Packer();
 
-    void Check();
+    /// Checks every file, or only those, with what they use. A check of some leaves out the shaders and the bundles.
+    void Check(const std::vector<std::string>& only = {});
     /// Runs the assets' `Bake` on every core. Results are kept in `cache`, unless that is empty.
     void Bake(const std::filesystem::path& cache);
     void Write(const std::filesystem::path& out);
+
+    FolderSource& Source() { return _source; }
 
     /// The registered types that no content uses.
     std::vector<std::string> UnusedTypes() const;
 
 private:
     void Add(const std::string& id);
+    /// The resource name and the scene number that a file gives itself.
+    void Claim(const std::string& id, engine::Archive::Contents& resources);
     /// One line for each fault that other files have from this one.
     static void ReportHeirs(const engine::Document& document);
 
     FolderSource _source;
+    Scope _scope;
     /// By bundle name; the resources have none.
     std::map<std::string, engine::Archive::Contents> _archives;
 };

@@ -95,11 +95,12 @@ TEST_F(CharacterStats, APassiveGrowsByLevelAndComesBackAtEverySpawn) {
 TEST_F(CharacterStats, APassiveLevelWhoseEffectIsMissingIsLeftOutAndTheOthersStillApply) {
     Content::Define("test/strength", R"({"type": "StatsEffect", "_intensity": 0, "_duration": "Infinity",
         "_useModifierIntensityFactor": true, "_statsModifiers": {"AttackPowerAdd": 1}})");
-    // Told as the passive is read; the character goes on without that level's effect.
+    // Told as the passive is read, and only there: the passive's rules are not judged on a field that failed. The
+    // character goes on without that level's effect.
     ExpectError("test/missing");
-    ExpectError("every level needs an \"_effect\"");
     Passive& passive = Load<Passive>(R"({"type": "Passive", "name": "IronHorn", "_levelInfos": [
         {"_effect": "test/strength", "_intensity": 5}, {"_effect": "test/missing", "_intensity": 12}]})");
+    EXPECT_FALSE(WasLogged("every level needs"));
 
     // Up to the level without an effect and back, from either end, and at the next spawn: the first level's strength
     // applies throughout, never more and never less.

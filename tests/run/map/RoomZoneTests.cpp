@@ -46,8 +46,8 @@ TEST_F(RoomZoneTest, AZoneWhoseEffectIsMissingOrEmptyIsToldOnceAndTheRoomPlaysOn
         if (!Content::Text(id)->Get("abstract").IsBool()) effects.push_back(id);
     }
     ASSERT_GE(effects.size(), 3u);
-    // The room of this test is checked as it loads, as a packed one was when it was packed.
-    ExpectError("an entry of _effects names no _effect");
+    // The room of this test is checked as it loads, as a packed one was when it was packed. Its rules are not judged
+    // on a reference that failed, so the effect's line is the only one.
     for (const std::string& effect : effects) {
         for (const bool isDeleted : {true, false}) {
             SCOPED_TRACE(effect + (isDeleted ? " deleted" : " as {}"));
@@ -78,6 +78,7 @@ TEST_F(RoomZoneTest, AZoneWhoseEffectIsMissingOrEmptyIsToldOnceAndTheRoomPlaysOn
             }
         }
     }
+    EXPECT_FALSE(WasLogged("an entry of _effects names no _effect"));
 }
 
 TEST_F(RoomZoneTest, AZoneWithAMissingEffectBesideAnotherStillTakesThatOneOffAsTheWalkerLeaves) {
@@ -89,7 +90,6 @@ TEST_F(RoomZoneTest, AZoneWithAMissingEffectBesideAnotherStillTakesThatOneOffAsT
         });
     });
     ExpectError("effects/terrain/missing");
-    ExpectError("an entry of _effects names no _effect");
     LoadRoom({"..^..", ".....", "~~~~~", ".....", "..@.."});
     GameCharacter& walker = SpawnDummy({0, 0, -1.5f});
     const float speed = walker.Stats().ActualMovementSpeed();
