@@ -160,6 +160,11 @@ public:
         std::unique_lock lock(_mutex);
         _done.wait(lock, [this] { return !_isFreshLogDue; });
     }
+    /// Until no checkpoint runs or is asked for, so that the writer can make one of its own.
+    void AwaitIdle() {
+        std::unique_lock lock(_mutex);
+        _done.wait(lock, [this] { return _mode == None && !_isRunning; });
+    }
 
 private:
     static constexpr int None = -1;
@@ -174,12 +179,14 @@ private:
             _asked.wait(lock, [this] { return _mode != None || _isEnding; });
             if (_isEnding) break;
             const int mode = std::exchange(_mode, None);
+            _isRunning = true;
             lock.unlock();
             // A connection knows the file's log only once it has read from it. With no busy handler, one that waits
             // for writers does only what it can when another program holds the file; a later commit asks again.
             sqlite3_exec(database, "PRAGMA schema_version", nullptr, nullptr, nullptr);
             sqlite3_wal_checkpoint_v2(database, nullptr, mode, nullptr, nullptr);
             lock.lock();
+            _isRunning = false;
             if (mode == SQLITE_CHECKPOINT_TRUNCATE && _mode != SQLITE_CHECKPOINT_TRUNCATE) _isFreshLogDue = false;
             _done.notify_all();
         }
@@ -192,7 +199,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _asked, _done;
     int _mode = None;
-    bool _isFreshLogDue = false, _isEnding = false;
+    bool _isFreshLogDue = false, _isEnding = false, _isRunning = false;
     std::thread _thread;
 };
 
@@ -242,6 +249,8 @@ void SettingsFile::Write(const Changes& changes) {
     } catch (const NoRoom&) {
         // The log may hold many writes since it was last emptied. Once it is empty, a size limit or a disk with
         // room for the file and one write never stops saving. Should the checkpoint fail, the second try says why.
+        // One running on the other connection would make it fail at once: a slow disk is waited for, never a program.
+        _checkpoints->AwaitIdle();
         sqlite3_exec(_database.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
         Commit(changes);
     }
