@@ -7,6 +7,7 @@
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/types/Types.h"
 
 namespace engine {
 
@@ -56,12 +57,17 @@ void NoteDamage(const Archive::Damaged& damage) {
     Content::EndGame(damage.ForThePlayer());
 }
 
-/// The file that an id or a second name stands for, whether it is there or not.
-std::string FileOf(std::string_view id) {
+/// The file that an id or a second name stands for, whether it is there or not: one that is not there is named as a
+/// file of the type asked for would be, which imports its own kind of file or else is written in JSON.
+std::string FileOf(std::string id, std::string_view type) {
     for (const ContentSource* source : library.Sources) {
-        if (std::string alias = source->FindAlias(id); !alias.empty()) return Document::FileOf(alias);
+        if (std::string alias = source->FindAlias(id); !alias.empty()) id = std::move(alias);
     }
-    return Document::FileOf(id);
+    for (const ContentSource* source : library.Sources) {
+        if (source->Has(id)) return Document::FileOf(id, source->ExtensionOf(id));
+    }
+    const TypeInfo* info = Types::Find(type);
+    return Document::FileOf(id, info && !info->FileExtension.empty() ? info->FileExtension : ".json");
 }
 
 /// Packed files were read and checked when they were packed, so in the installed game one that does not parse or
@@ -393,9 +399,9 @@ void Content::ThrowMissing(std::string_view id, std::string_view type) {
     // What the game loads by name (a project setting, a service, a pass) it cannot go without, and asks for again and
     // again: so a file that is missing or holds the wrong thing ends the game, told once with the file, in every build.
     const Document* document = Document::Find(id);
-    std::string line = document
-                           ? fmt::format("{} holds no {}, which the game cannot go without", document->File(), type)
-                           : fmt::format("{} is missing, and the game cannot go without it", FileOf(id));
+    std::string line =
+        document ? fmt::format("{} holds no {}, which the game cannot go without", document->File(), type)
+                 : fmt::format("{} is missing, and the game cannot go without it", FileOf(std::string(id), type));
     EndGame(line);
     throw std::runtime_error(line);
 }

@@ -20,6 +20,8 @@ public:
     /// The imported or baked bytes that go with the file, if any.
     virtual std::optional<std::string> ReadData(const std::string& id) const = 0;
 
+    /// How the file of an id ends: ".json", or the extension of the file that it imports when it has no JSON.
+    virtual std::string ExtensionOf(std::string_view) const { return ".json"; }
     /// The id behind a second name; empty for none.
     virtual std::string FindAlias(std::string_view) const { return {}; }
     /// The bundle that the file will be packed into; empty for none.

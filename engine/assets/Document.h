@@ -18,8 +18,10 @@ struct Document {
     static std::vector<Asset*> LoadedAssets();
 
     /// Where the file of an id is written, whether it is there or not.
-    static std::string FileOf(std::string_view id) { return "content/" + std::string(id) + ".json"; }
-    std::string File() const { return FileOf(Id); }
+    static std::string FileOf(std::string_view id, std::string_view extension = ".json") {
+        return "content/" + std::string(id) + std::string(extension);
+    }
+    std::string File() const { return FileOf(Id, Source ? Source->ExtensionOf(Id) : ".json"); }
     /// The "name" member, or else the last step of the id.
     std::string Name() const;
     bool IsAbstract() const { return Text.Get("abstract").IsBool() && Text.Get("abstract").AsBool(); }

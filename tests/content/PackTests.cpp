@@ -69,12 +69,15 @@ TEST_F(PackTest, BadContentFailsWithFilePlaceAndRemedy) {
               "error: content/other.json: base: \"bad\" extends or contains itself; move what is shared into a third "
               "file\nwarning: content/other.json: inherited by 1 file\n");
 
-    // What would end the game, which then tells only its own line, the packer tells among the rest.
+    // What would end the game, which then tells only its own line, the packer tells among the rest: once, by the
+    // files as they are written, and not again through what follows from it.
     std::filesystem::remove(content / "bad.json");
     std::filesystem::remove(content / "other.json");
     WriteFile(content / "shaders/flat.glsl", "#include \"shaders/missing\"\n");
     EXPECT_NE(std::system(command.c_str()), 0);
-    EXPECT_THAT(ReadFile(output), testing::HasSubstr("content/shaders/missing"));
+    EXPECT_EQ(ReadFile(output),
+              "error: content/shaders/flat.glsl: content/shaders/missing.glsl is missing, and the game cannot go "
+              "without it\n");
 }
 
 TEST_F(PackTest, ACharacterThatTheGameWouldMishandleIsRefused) {

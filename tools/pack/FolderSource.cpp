@@ -95,6 +95,12 @@ std::optional<std::string> FolderSource::ReadData(const std::string& id) const {
     return extension.empty() ? std::nullopt : std::optional(ReadFile(_root / (id + extension)));
 }
 
+std::string FolderSource::ExtensionOf(std::string_view id) const {
+    const auto found = _files.find(id);
+    if (found == _files.end() || found->second.HasJson) return ".json";
+    return found->second.ImportedExtension;
+}
+
 std::string FolderSource::BundleOf(std::string_view id) const {
     const auto found =
         std::ranges::find_if(_bundles, [&](const Bundle& bundle) { return id.starts_with(bundle.Folder); });

@@ -28,6 +28,7 @@ public:
     engine::Value ReadText(const std::string& id) const override;
     std::optional<std::string> ReadData(const std::string& id) const override;
     std::string BundleOf(std::string_view id) const override;
+    std::string ExtensionOf(std::string_view id) const override;
 
     const std::vector<Bundle>& Bundles() const { return _bundles; }
 

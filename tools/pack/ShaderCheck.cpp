@@ -71,6 +71,13 @@ SetsOfKeywords WithCodeKeywords(const SetsOfKeywords& sets, const Keywords& code
     return combined;
 }
 
+/// A shader whose file was told of already, or that builds on one that was: compiling it would only tell the same
+/// fault again, in other words.
+bool WasFaulted(const Shader& shader) {
+    const Document* document = Document::Find(shader.ContentId());
+    return document && (!document->Faults.empty() || document->Cause);
+}
+
 /// By id, so that complaints come in the same order each time. A shader that others include is a piece of theirs,
 /// unless a material draws with it.
 std::map<std::string, Variants> FindVariants() {
@@ -79,7 +86,7 @@ std::map<std::string, Variants> FindVariants() {
     for (const Asset* asset : Document::LoadedAssets()) {
         const auto* material = dynamic_cast<const Material*>(asset);
         const Shader* shader = material ? material->GetShader() : dynamic_cast<const Shader*>(asset);
-        if (!shader) continue;
+        if (!shader || WasFaulted(*shader)) continue;
         Variants& found = variants[shader->ContentId()];
         found.Source = shader;
         if (material) found.KeywordSets.insert(material->Keywords());
