@@ -91,10 +91,6 @@ void Read(const Value& object, std::string_view name, bool& member) {
     if (const Value* value = object.Find(name)) member = value->AsBool();
 }
 
-void Read(const Value& object, std::string_view name, std::optional<double>& member) {
-    if (const Value* value = object.Find(name)) member = Moment::Parse(value->AsString());
-}
-
 template <class List, class ReadItem>
 void ReadList(const Value& object, std::string_view name, List& member, ReadItem read) {
     const Value* items = object.Find(name);
@@ -200,48 +196,100 @@ void AccountRecord::ReadJson(std::string_view text, MetaPlayerAccount& account) 
     });
 
     Read(record, "DailyQuestProgressionClaimed", DailyQuestProgressionClaimed);
-    Read(record, "_dailyResetTime", _dailyResetTime);
-    Read(record, "_monthlyResetTime", _monthlyResetTime);
-    Read(record, "_dailyRewardClaimedTotal", _dailyRewardClaimedTotal, 0, LargestCounter);
-    Read(record, "IsDailyRewardClaimed", IsDailyRewardClaimed);
-    ReadMemory(record);
+    ReadDays(record);
 }
 
-void AccountRecord::ReadMemory(const Value& record) {
+void AccountRecord::ReadDays(const Value& record) {
     const double now = toolkit::TimeUtils::CurrentTimestamp();
-    // The latest moment that the record shows was reached: the end of a period in force, or of a run. Days go first,
-    // as a day that was had names its month too, while a month names none of its days.
-    double reached = Moment::Earliest;
     std::vector<std::string> faults;
-    for (const auto& [name, memory, reset] : {std::tuple{"_dailyResetDays", &_days, _dailyResetTime},
-                                              std::tuple{"_monthlyRewardsClaimed", &_months, _monthlyResetTime}}) {
-        // Forgetting spares the period in force: the one before the next reset.
-        const double inForce = reset ? *reset - 1 : now;
-        if (reset) reached = std::max(reached, inForce);
-        const Value* items = record.Find(name);
+    const auto fault = [&](std::string_view name, std::string_view why) {
+        faults.push_back(fmt::format("\"{}\" {}", name, why));
+    };
+
+    // A reset moment is empty before the first reset; one that cannot be read leaves its period in force unknown.
+    const auto readReset = [&](const char* name, std::optional<double>& reset) {
+        const Value* value = record.Find(name);
+        if (!value) return true;
+        reset = value->IsString() ? Moment::Parse(value->AsString()) : std::nullopt;
+        if (reset || (value->IsString() && value->AsString().empty())) return true;
+        fault(name, "is no moment");
+        return false;
+    };
+    const bool isDayKnown = readReset("_dailyResetTime", _dailyResetTime);
+    const bool isMonthKnown = readReset("_monthlyResetTime", _monthlyResetTime);
+    if (const Value* total = record.Find("_dailyRewardClaimedTotal")) {
+        const bool isCount =
+            total->IsInteger() && total->AsDouble() >= 0 && total->AsDouble() <= DailyReward::LongestMonth;
+        if (!isCount) fault("_dailyRewardClaimedTotal", "is no count of the cards of a month");
+        _dailyRewardClaimedTotal = isCount ? total->AsInt() : DailyReward::LongestMonth;
+    }
+    if (const Value* claimed = record.Find("IsDailyRewardClaimed")) {
+        if (!claimed->IsBool()) fault("IsDailyRewardClaimed", "is neither true nor false");
+        IsDailyRewardClaimed = !claimed->IsBool() || claimed->AsBool();
+    }
+
+    struct Member {
+        const char* name;
+        PeriodMemory& memory;
+        std::optional<double> reset;
+        bool isKnown;
+        std::vector<PeriodMemory::Run> runs{};
+        bool isSpoilt = false;
+    };
+    std::array members{Member{"_dailyResetDays", _days, _dailyResetTime, isDayKnown},
+                       Member{"_monthlyRewardsClaimed", _months, _monthlyResetTime, isMonthKnown}};
+    // The latest moment that the record shows was reached: the end of a period in force, or of a run of either member.
+    double reached = Moment::Earliest;
+    for (Member& member : members) {
+        if (member.reset) reached = std::max(reached, *member.reset - 1);
+        const Value* items = record.Find(member.name);
+        // A record that names a reset but not the member is from before periods were remembered, or was cut: what
+        // was had is not known.
+        member.isSpoilt = !member.isKnown || (!items && member.reset);
+        if (member.isKnown && !items && member.reset) fault(member.name, "is missing");
         if (!items) continue;
-        memory->Clear();
-        std::vector<PeriodMemory::Run> runs;
-        bool isMeant = true, isSpoilt = false;
-        try {
-            for (const Value& item : items->AsList()) {
-                const StoredRun stored = ReadRun(item, *memory);
-                runs.push_back(stored.Run);
+        member.memory.Clear();
+        if (!items->IsList()) {
+            member.isSpoilt = true;
+            fault(member.name, "is no list of runs");
+            continue;
+        }
+        bool isMeant = true, isRead = true;
+        for (const Value& item : items->AsList()) {
+            try {
+                const StoredRun stored = ReadRun(item, member.memory);
+                member.runs.push_back(stored.Run);
                 isMeant = isMeant && stored.IsMeant;
+            } catch (const ValueError& error) {
+                if (isRead) fault(member.name, fmt::format("cannot be read ({})", error.what()));
+                isRead = false;
             }
-        } catch (const ValueError& error) {
-            isSpoilt = true;
-            faults.push_back(fmt::format("\"{}\" cannot be read ({})", name, error.what()));
         }
-        if (!JoinOverlapping(runs, *memory)) isMeant = false;
-        if (!isMeant) faults.push_back(fmt::format("\"{}\" holds runs that cannot be meant", name));
-        for (const PeriodMemory::Run& run : runs) {
-            memory->Remember(run, inForce);
-            reached = std::max(reached, memory->End(run));
+        if (&member.memory == &_days && items->AsList().empty() && member.reset) {
+            fault(member.name, "holds no day, not even the one in force");
+            isRead = false;
         }
-        // What it held cannot be known, so all that it may have held counts as had: every period before today's,
-        // and every one up to the latest that the record shows, the period in force among them.
-        if (isSpoilt) memory->HadAllUpTo(std::max(reached, memory->PeriodOf(now) - 1), inForce);
+        if (!JoinOverlapping(member.runs, member.memory)) isMeant = false;
+        if (!isMeant) fault(member.name, "holds runs that cannot be meant");
+        member.isSpoilt = member.isSpoilt || !isRead;
+        for (const PeriodMemory::Run& run : member.runs) reached = std::max(reached, member.memory.End(run));
+    }
+    for (Member& member : members) {
+        // Forgetting spares the period in force: the one before the next reset.
+        const double inForce = member.reset ? *member.reset - 1 : now;
+        for (const PeriodMemory::Run& run : member.runs) member.memory.Remember(run, inForce);
+        // A month in force that cannot be known is taken to be today's, its count at least the one that the record
+        // holds and the one remembered for it.
+        if (&member.memory == &_months && !isMonthKnown) {
+            _monthlyResetTime = Moment::StartOfNextMonth(now);
+            _dailyRewardClaimedTotal =
+                std::max(_dailyRewardClaimedTotal, _months.Find(Moment::StartOfMonth(now)).value_or(0));
+        }
+        // What it held cannot be known, so all that it may have held counts as had: every period up to the latest that
+        // the record shows was reached, and today too, whose reward may have been claimed. The month of today goes on
+        // from its count: counted in full, it would pay no more cards.
+        const double today = &member.memory == &_days ? now : member.memory.PeriodOf(now) - 1;
+        if (member.isSpoilt) member.memory.HadAllUpTo(std::max(reached, today), inForce);
     }
     if (!faults.empty()) {
         Log::Warning("The account's {}, so all that it may have had counts as had", fmt::join(faults, " and "));

@@ -63,8 +63,9 @@ protected:
 
 private:
     void ReadBlock(const engine::Value& block, MetaPlayerAccount& account);
-    /// A memory that cannot be read costs the player nothing: every period up to now counts as had.
-    void ReadMemory(const engine::Value& record);
+    /// The reset moments, the month's count, the day's claim and the memory of days and months. Whatever of them
+    /// cannot be meant is read the way that pays least, with one warning.
+    void ReadDays(const engine::Value& record);
 };
 
 }  // namespace meta

@@ -41,10 +41,13 @@ void MetaPlayerAccount::DebugMonthlyResetIn(double seconds) {
 // - Nothing freezes: a launch brings the day and the month that the clock shows into force, and the day pays if it
 //   has not been had.
 // - Forgetting never costs the day or the month in force, nor any period between it and the nearest ones had around
-//   it: `_days` and `_months` remember what was had, and forget only by counting more as had, the earliest first
-//   (see `PeriodMemory`).
+//   it: `_days` and `_months` remember what was had, and forget only by counting more as had, the shortest gap
+//   first (see `PeriodMemory`), so that a clock wrong for many launches costs the right one at most the days between
+//   the wrong clock's own.
 // - A record that cannot be meant, written or spoilt by hand, is read the way that pays least, with one warning, and
-//   the account is kept.
+//   the account is kept: a memory that is spoilt or missing counts as had all up to today, the period in force and
+//   the latest period that the record shows was reached; a month's count, a reset moment or a claim that cannot be
+//   read pays no more than any that it may have been.
 
 double MetaPlayerAccount::DayInForce() {
     // The next reset is at the midnight after it, or at the last moment that can be stored.

@@ -27,7 +27,7 @@ void PeriodMemory::Remember(Run run, double inForce) {
     _runs[run.First] = run;
     JoinAround(run.First);
     while (_runs.size() > _capacity) {
-        if (!JoinEarliest(PeriodOf(inForce))) break;
+        if (!JoinNearest(PeriodOf(inForce))) break;
     }
 }
 
@@ -75,7 +75,7 @@ void PeriodMemory::JoinAround(double period) {
 }
 
 /// Answers false when no two runs may be joined.
-bool PeriodMemory::JoinEarliest(double inForce) {
+bool PeriodMemory::JoinNearest(double inForce) {
     // The runs kept, from `kept` up to `keptEnd`: the one that holds the period in force, and the nearest on either
     // side of it.
     auto kept = _runs.upper_bound(inForce);
@@ -88,15 +88,29 @@ bool PeriodMemory::JoinEarliest(double inForce) {
         }
         return false;
     };
+    // A pair before the period in force if there is one, and of those the one with the shortest gap between them, the
+    // earliest of those as long.
+    auto nearest = _runs.end();
+    double shortest = 0;
+    bool isNearestBefore = false;
     for (auto run = _runs.begin(); run != _runs.end() && std::next(run) != _runs.end(); ++run) {
         const auto after = std::next(run);
         if (isKept(run) || isKept(after)) continue;
-        run->second = {run->first, after->second.Last, _full};
-        _runs.erase(after);
-        JoinAround(run->first);
-        return true;
+        const double gap = after->first - _next(run->second.Last);
+        const bool isBefore = after->first < inForce;
+        if (nearest == _runs.end() || (isBefore && !isNearestBefore) ||
+            (isBefore == isNearestBefore && gap < shortest)) {
+            nearest = run;
+            shortest = gap;
+            isNearestBefore = isBefore;
+        }
     }
-    return false;
+    if (nearest == _runs.end()) return false;
+    const auto after = std::next(nearest);
+    nearest->second = {nearest->first, after->second.Last, _full};
+    _runs.erase(after);
+    JoinAround(nearest->first);
+    return true;
 }
 
 }  // namespace meta

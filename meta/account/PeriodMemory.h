@@ -12,13 +12,18 @@ namespace meta {
 /// Neighbouring periods with one number are kept as one run.
 ///
 /// It stays bounded by joining two neighbouring runs: the periods between them, which it has to forget, then count as
-/// had in full, so that they can never pay again. It joins the earliest two first, and never the run that holds the
-/// period in force nor the nearest run on either side of it. So the period in force, and all that lies between it and
-/// the periods had around it, is never counted as had by forgetting; and a clock that is right, which never comes
-/// back to the past, loses nothing unless it is followed by more runs than the memory holds (a clock moved ahead to
-/// that many periods that have not come yet). Joining the two nearest runs instead would join the period in force with
-/// a short trip of the clock beside it, and the periods between them would be lost; joining those farthest from the
-/// period in force would, with the clock set back to 1970, join the latest runs, where the player was playing.
+/// had in full, so that they can never pay again. It joins a pair before the period in force while there is one, then
+/// one after it; of those, the two with the shortest gap between them, the earliest of those as long. It never joins
+/// the run that holds the period in force, nor the nearest run on either side of it. So:
+/// - the period in force, and all that lies between it and the periods had around it, is never counted as had, so a
+///   short trip of the clock beside it loses nothing;
+/// - on a right clock every gap before the period in force is past, and costs nothing, while one after it is still to
+///   come;
+/// - on a clock far ahead, or set far back, for many launches, the right clock's days lie in the one long gap between
+///   the wrong clock's periods and the right ones, which is joined last: the short gaps between the wrong clock's own
+///   periods go first, and cost the right clock at most those days, when it comes to them.
+/// Joining the earliest first instead would, once the wrong clock left more runs than the memory holds, join the right
+/// clock's runs with the first of the wrong ones, and count all between as had.
 class PeriodMemory {
 public:
     struct Run {
@@ -54,7 +59,7 @@ private:
     double Previous(double period) const { return _start(period - 1); }
     void Cut(double first, double last);
     void JoinAround(double period);
-    bool JoinEarliest(double inForce);
+    bool JoinNearest(double inForce);
 
     std::size_t _capacity;
     int _full;

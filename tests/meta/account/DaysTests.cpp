@@ -1,6 +1,8 @@
 #include <random>
 #include <ranges>
 
+#include <fmt/ranges.h>
+
 #include "engine/host/Settings.h"
 #include "meta/account/Moment.h"
 #include "tests/meta/account/AccountTest.h"
@@ -85,17 +87,44 @@ TEST_F(DaysTest, TheLastDayOfTheYear9999PaysOnceAndItsMomentsReadBack) {
     EXPECT_EQ(account->GetDailyRewardTodayIndex(), 0);
 }
 
+/// Runs of days or months of 2026, each as {first, last, number}, written as a record holds them.
+std::string Runs(std::initializer_list<std::tuple<const char*, const char*, int>> runs) {
+    std::vector<std::string> items;
+    for (const auto& [first, last, number] : runs) {
+        items.push_back(fmt::format(R"(["{}/2026 00:00:00","{}/2026 00:00:00",{}])", first, last, number));
+    }
+    return fmt::format("[{}]", fmt::join(items, ","));
+}
+
+/// Forty-one runs of days: every third day of 2025 from 1 January, then 10 and 12 March 2026, and 14 to 20 March.
+std::string FullBefore() {
+    std::string runs = "[";
+    for (int run = 0; run < 38; ++run) {
+        const std::string day = Moment::Format(Date("01/01/2025 00:00:00") + run * 3 * Day);
+        runs += fmt::format(R"(["{}","{}",1],)", day, day);
+    }
+    return runs + Runs({{"03/10", "03/10", 1}, {"03/12", "03/12", 1}, {"03/14", "03/20", 1}}).substr(1);
+}
+
 /// Records as stored, some of them from before, spoilt or written by hand, each read at the first launch and then
 /// played on. A record that cannot be meant pays no day that it may have had, and says so once; the account is kept;
 /// and whatever is saved reads back as it was saved.
 TEST_F(DaysTest, ARecordIsReadTheWayThatPaysLeastAndReadsBackAsSaved) {
-    /// The record of an account whose day in force ends at `dailyReset`, with `total` cards of the month claimed.
-    const auto record = [](const char* dailyReset, const char* monthlyReset, int total, bool isClaimed,
-                           const char* memory = "") {
-        return fmt::format(R"({{"_gold":5,"_dailyResetTime":"{} 00:00:00","_monthlyResetTime":"{} 00:00:00",)"
-                           R"("_dailyRewardClaimedTotal":{},"IsDailyRewardClaimed":{}{}{}}})",
-                           dailyReset, monthlyReset, total, isClaimed, *memory ? "," : "", memory);
+    /// The record of an account whose day in force ends at `dailyReset`, with `total` cards of the month claimed, and
+    /// its memories of days and months as written, or none.
+    const auto record = [](const std::string& dailyReset, const std::string& monthlyReset, const std::string& total,
+                           const char* isClaimed, std::optional<std::string> days, std::optional<std::string> months) {
+        std::string text = fmt::format(R"({{"_gold":5,"_dailyResetTime":{},"_monthlyResetTime":{},)"
+                                       R"("_dailyRewardClaimedTotal":{},"IsDailyRewardClaimed":{})",
+                                       dailyReset, monthlyReset, total, isClaimed);
+        if (days) text += R"(,"_dailyResetDays":)" + *days;
+        if (months) text += R"(,"_monthlyRewardsClaimed":)" + *months;
+        return text + "}";
     };
+    const auto on = [](const char* day) { return fmt::format(R"("{}/2026 00:00:00")", day); };
+    /// A readable memory of an earlier day, for records whose memory of days is not what they show.
+    const std::string earlier = Runs({{"01/02", "01/02", 1}});
+    const std::string none = "[]";
     struct Case {
         const char* what;
         std::string record;
@@ -104,71 +133,106 @@ TEST_F(DaysTest, ARecordIsReadTheWayThatPaysLeastAndReadsBackAsSaved) {
         bool isWarned = true;
     };
     for (const Case& c : {
-             Case{"from before days were remembered",
-                  record("03/03/2026", "04/01/2026", 1, true),
-                  {{"03/02/2026", -1}, {"03/03/2026", 1}, {"03/02/2026", -1}},
-                  false},
+             // A member that is missing or cannot be read counts as had all up to today and to the end of the month in
+             // force, as a month shows none of its days.
+             Case{"from before days and months were remembered",
+                  record(on("03/03"), on("04/01"), "1", "true", {}, {}),
+                  {{"03/02/2026", -1}, {"03/03/2026", -1}, {"04/01/2026", 0}, {"03/02/2026", -1}}},
              Case{"an older list of days, whose rewards may have been claimed",
-                  record("03/03/2026", "04/01/2026", 1, true, R"("_dailyResetDays":["03/05/2026 00:00:00"])"),
+                  record(on("03/03"), on("04/01"), "1", "true", R"(["03/05/2026 00:00:00"])", none),
                   {{"03/02/2026", -1}, {"03/05/2026", -1}, {"03/06/2026", 1}},
                   false},
              Case{"days spoilt, the clock behind the day in force",
-                  record("03/10/2026", "04/01/2026", 3, true, R"("_dailyResetDays":"soon")"),
-                  {{"03/02/2026", -1}, {"03/03/2026", -1}, {"03/05/2026", -1}, {"03/09/2026", -1}, {"03/10/2026", 3}}},
-             Case{"days spoilt after a run of days claimed on a trip ahead",
-                  record("03/03/2026", "04/01/2026", 3, true,
-                         R"("_dailyResetDays":[["03/20/2026 00:00:00","03/21/2026 00:00:00",1],"soon"])"),
-                  {{"03/02/2026", -1}, {"03/03/2026", -1}, {"03/21/2026", -1}, {"03/22/2026", 3}}},
+                  record(on("03/10"), on("04/01"), "3", "true", R"("soon")", none),
+                  {{"03/02/2026", -1}, {"03/05/2026", -1}, {"03/10/2026", -1}, {"04/01/2026", 0}}},
+             Case{"days spoilt, read after the day in force",
+                  record(on("03/03"), on("04/01"), "1", "true", R"("soon")", none),
+                  {{"04/10/2026", -1}, {"04/05/2026", -1}, {"04/11/2026", 0}}},
+             Case{"days spoilt after a trip to the next day, which was claimed",
+                  record(on("03/03"), on("04/01"), "2", "true", R"("soon")", none),
+                  {{"03/03/2026", -1}}},
+             Case{"days missing after that trip",
+                  record(on("03/03"), on("04/01"), "2", "true", {}, none),
+                  {{"03/03/2026", -1}, {"03/04/2026", -1}}},
+             Case{"days empty after that trip",
+                  record(on("03/03"), on("04/01"), "2", "true", none, none),
+                  {{"03/03/2026", -1}, {"03/04/2026", -1}}},
+             Case{"days spoilt before a run of days claimed on a trip ahead",
+                  record(on("03/01"), on("03/01"), "3", "true", R"(["x",)" + Runs({{"04/01", "04/05", 1}}).substr(1),
+                         none),
+                  {{"03/02/2026", -1}, {"04/05/2026", -1}, {"04/06/2026", 0}}},
+             Case{"days spoilt, with April reached in the months",
+                  record(on("03/20"), on("04/01"), "5", "true", R"("soon")", Runs({{"04/01", "04/01", 1}})),
+                  {{"03/20/2026", -1}, {"04/02/2026", -1}, {"05/01/2026", 0}}},
              Case{"months spoilt, with a day of April claimed on a trip",
-                  record("03/03/2026", "04/01/2026", 1, true,
-                         R"("_dailyResetDays":[["04/01/2026 00:00:00","04/01/2026 00:00:00",1]],)"
-                         R"("_monthlyRewardsClaimed":"soon")"),
+                  record(on("03/03"), on("04/01"), "1", "true", Runs({{"04/01", "04/01", 1}}), R"("soon")"),
                   {{"03/02/2026", -1}, {"04/02/2026", -1}}},
              Case{"months spoilt, read on the launch that enters a new month",
-                  record("05/01/2026", "05/01/2026", 20, true, R"("_monthlyRewardsClaimed":"soon")"),
+                  record(on("05/01"), on("05/01"), "20", "true", Runs({{"04/30", "04/30", 1}}), R"("soon")"),
                   {{"05/03/2026", 0}, {"05/04/2026", 1}}},
+             Case{"months missing, February having been had on a trip",
+                  record(on("03/03"), on("04/01"), "1", "true", Runs({{"02/20", "02/20", 0}, {"03/02", "03/02", 1}}),
+                         {}),
+                  {{"03/02/2026", -1}, {"02/27/2026", -1}, {"03/03/2026", 1}}},
              Case{"both spoilt",
-                  record("03/03/2026", "04/01/2026", 1, true,
-                         R"("_dailyResetDays":[[["03/01/2026 00:00:00"]]],"_monthlyRewardsClaimed":7)"),
-                  {{"03/02/2026", -1}, {"03/01/2026", -1}, {"03/03/2026", 1}}},
+                  record(on("03/03"), on("04/01"), "1", "true", R"([[["03/01/2026 00:00:00"]]])", "7"),
+                  {{"03/02/2026", -1}, {"03/01/2026", -1}, {"03/03/2026", -1}, {"04/01/2026", 0}}},
+             // Runs that cannot be meant count as had in full over what they name.
              Case{"a run written last day first",
-                  record("03/03/2026", "04/01/2026", 1, true,
-                         R"("_dailyResetDays":[["03/06/2026 00:00:00","03/04/2026 00:00:00",0]])"),
+                  record(on("03/03"), on("04/01"), "1", "true", Runs({{"03/06", "03/04", 0}}), none),
                   {{"03/02/2026", -1}, {"03/04/2026", -1}, {"03/05/2026", -1}, {"03/06/2026", -1}, {"03/07/2026", 1}}},
              Case{"runs with numbers out of range",
-                  record("03/03/2026", "04/01/2026", 1, true,
-                         R"("_dailyResetDays":[["03/04/2026 00:00:00","03/04/2026 00:00:00",-1],)"
-                         R"(["03/05/2026 00:00:00","03/05/2026 00:00:00",0.5]],)"
-                         R"("_monthlyRewardsClaimed":[["02/01/2026 00:00:00","02/01/2026 00:00:00",-3]])"),
+                  record(on("03/03"), on("04/01"), "1", "true",
+                         R"([["03/04/2026 00:00:00","03/04/2026 00:00:00",-1],)"
+                         R"(["03/05/2026 00:00:00","03/05/2026 00:00:00",0.5]])",
+                         Runs({{"02/01", "02/01", -3}})),
                   {{"03/02/2026", -1}, {"03/04/2026", -1}, {"03/05/2026", -1}, {"02/27/2026", -1}, {"03/06/2026", 1}}},
              Case{"overlapping runs, the later one unclaimed",
-                  record("03/03/2026", "04/01/2026", 1, true,
-                         R"("_dailyResetDays":[["03/04/2026 00:00:00","03/06/2026 00:00:00",1],)"
-                         R"(["03/05/2026 00:00:00","03/05/2026 00:00:00",0]])"),
+                  record(on("03/03"), on("04/01"), "1", "true", Runs({{"03/04", "03/06", 1}, {"03/05", "03/05", 0}}),
+                         none),
+                  {{"03/02/2026", -1}, {"03/05/2026", -1}, {"03/06/2026", -1}, {"03/07/2026", 1}}},
+             Case{"overlapping runs, the later one claimed",
+                  record(on("03/03"), on("04/01"), "1", "true", Runs({{"03/04", "03/06", 0}, {"03/05", "03/05", 1}}),
+                         none),
                   {{"03/02/2026", -1}, {"03/05/2026", -1}, {"03/07/2026", 1}}},
              Case{"runs of four items and of one",
-                  record("03/03/2026", "04/01/2026", 1, true,
-                         R"("_dailyResetDays":[["03/04/2026 00:00:00","03/05/2026 00:00:00",0,"x"],)"
-                         R"(["03/08/2026 00:00:00"]])"),
+                  record(on("03/03"), on("04/01"), "1", "true",
+                         R"([["03/04/2026 00:00:00","03/05/2026 00:00:00",0,"x"],["03/08/2026 00:00:00"]])", none),
                   {{"03/02/2026", -1}, {"03/04/2026", -1}, {"03/05/2026", -1}, {"03/08/2026", -1}, {"03/06/2026", 1}}},
+             // The fields of the month and the day in force.
+             Case{"a month's count below zero",
+                  record(on("03/05"), on("04/01"), "-5", "true", Runs({{"03/01", "03/04", 1}}), none),
+                  {{"03/05/2026", -1}, {"04/01/2026", 0}}},
+             Case{"a month left with more cards than a month has",
+                  record(on("03/01"), on("03/01"), "40", "false", earlier, none),
+                  {{"03/02/2026", 0}, {"02/27/2026", -1}, {"03/03/2026", 1}}},
+             Case{"a monthly reset that cannot be read, with six cards claimed",
+                  record(on("03/07"), R"("soon")", "6", "true", Runs({{"03/01", "03/06", 1}}), none),
+                  {{"03/07/2026", 6}, {"04/01/2026", 0}}},
+             Case{"a daily reset that cannot be read",
+                  record(R"("soon")", on("04/01"), "2", "false", Runs({{"03/01", "03/02", 1}}), none),
+                  {{"03/03/2026", -1}, {"04/01/2026", 0}}},
+             Case{"a count, reset moments and a claim of other types",
+                  record("20260303", "null", R"("4")", R"("yes")", Runs({{"03/01", "03/02", 1}}), none),
+                  {{"03/03/2026", -1}, {"02/27/2026", -1}, {"04/01/2026", 0}}},
              Case{"the day in force claimed in the memory, not in the flag",
-                  record("03/03/2026", "04/01/2026", 1, false,
-                         R"("_dailyResetDays":[["03/02/2026 00:00:00","03/02/2026 00:00:00",1]])"),
+                  record(on("03/03"), on("04/01"), "1", "false", Runs({{"03/02", "03/02", 1}}), none),
                   {{"03/02/2026", -1}, {"03/03/2026", 1}, {"03/02/2026", -1}},
                   false},
              Case{"the day in force claimed in the flag, not in the memory",
-                  record("03/03/2026", "04/01/2026", 1, true,
-                         R"("_dailyResetDays":[["03/02/2026 00:00:00","03/02/2026 00:00:00",0]])"),
+                  record(on("03/03"), on("04/01"), "1", "true", Runs({{"03/02", "03/02", 0}}), none),
                   {{"03/02/2026", -1}, {"03/03/2026", 1}, {"03/02/2026", -1}},
                   false},
-             Case{"a month left with more cards than a month has",
-                  record("03/01/2026", "03/01/2026", 40, false),
-                  {{"03/02/2026", 0}, {"02/27/2026", -1}, {"03/03/2026", 1}},
-                  false},
              Case{"a month that went on from its own count",
-                  record("04/11/2026", "05/01/2026", 3, true,
-                         R"("_monthlyRewardsClaimed":[["03/01/2026 00:00:00","03/01/2026 00:00:00",5]])"),
+                  record(on("04/11"), on("05/01"), "3", "true", Runs({{"04/10", "04/10", 1}}),
+                         Runs({{"03/01", "03/01", 5}})),
                   {{"04/10/2026", -1}, {"03/10/2026", 5}, {"03/11/2026", 6}, {"04/12/2026", 3}},
+                  false},
+             // A full memory forgets the nearest gap, but never beside the day in force: not the one before the day
+             // in force, 11 March, though it is the nearest.
+             Case{"a full memory, with a one-day gap behind the day in force's neighbour",
+                  record(on("03/21"), on("04/01"), "9", "true", FullBefore(), none),
+                  {{"03/11/2026", 9}},
                   false},
          }) {
         SCOPED_TRACE(c.what);
@@ -195,6 +259,85 @@ TEST_F(DaysTest, ARecordIsReadTheWayThatPaysLeastAndReadsBackAsSaved) {
     }
 }
 
+/// A clock far ahead for many launches, from records whose memory of days is one run short of full. Forgetting joins
+/// the runs that the wrong clock left, so that every day of the right clock after it pays, each month its cards in
+/// order.
+TEST_F(DaysTest, AClockFarAheadForManyLaunchesCostsTheRightClockNoDay) {
+    const auto format = [](double moment) { return Moment::Format(moment); };
+    const auto run = [&](double first, double last, int number) {
+        return fmt::format(R"(["{}","{}",{}])", format(first), format(last), number);
+    };
+    struct Case {
+        const char* what;
+        std::string record;
+        /// Each launch, at noon, and whether its clock is right.
+        std::vector<std::pair<double, bool>> launches{};
+        /// The cards that the month in force had.
+        std::map<double, int> cards{};
+    };
+    std::vector<Case> cases;
+    {
+        // Right from 2 March to 1 May 2026, then every other day a year ahead from 2 May 2027: 38 launches so far.
+        std::vector<std::string> days{run(Date("03/02/2026 00:00:00"), Date("05/01/2026 00:00:00"), 1)};
+        double wrong = Date("05/02/2027 00:00:00");
+        for (int launch = 0; launch < 38; ++launch, wrong += 2 * Day) days.push_back(run(wrong, wrong, 1));
+        Case c{"a year ahead every other day for 40 launches, then right",
+               fmt::format(R"({{"_dailyResetTime":"{}","_monthlyResetTime":"08/01/2027 00:00:00",)"
+                           R"("_dailyRewardClaimedTotal":8,"IsDailyRewardClaimed":true,"_dailyResetDays":[{}],)"
+                           R"("_monthlyRewardsClaimed":[{},{},{},{}]}})",
+                           format(wrong - Day), fmt::join(days, ","),
+                           run(Date("03/01/2026 00:00:00"), Date("04/01/2026 00:00:00"), 30),
+                           run(Date("05/01/2026 00:00:00"), Date("05/01/2026 00:00:00"), 1),
+                           run(Date("05/01/2027 00:00:00"), Date("05/01/2027 00:00:00"), 15),
+                           run(Date("06/01/2027 00:00:00"), Date("06/01/2027 00:00:00"), 15))};
+        c.launches = {{wrong, false}, {wrong + 2 * Day, false}};
+        for (double day = Date("07/21/2026 00:00:00"); day < Date("02/06/2027 00:00:00"); day += Day) {
+            c.launches.emplace_back(day, true);
+        }
+        cases.push_back(c);
+    }
+    {
+        // Right from 1 to 20 March 2026, with 38 trips to every other month from 2040, none claimed.
+        const auto trip = [](int trip) {
+            return Date(fmt::format("{:02}/01/{} 00:00:00", trip * 2 % 12 + 1, 2040 + trip / 6));
+        };
+        std::vector<std::string> days{run(Date("03/01/2026 00:00:00"), Date("03/20/2026 00:00:00"), 1)}, months;
+        for (int k = 0; k < 38; ++k) {
+            days.push_back(run(trip(k), trip(k), 0));
+            months.push_back(run(trip(k), trip(k), 0));
+        }
+        Case c{"trips to every other month from 2040, the last one later",
+               fmt::format(R"({{"_dailyResetTime":"03/21/2026 00:00:00","_monthlyResetTime":"04/01/2026 00:00:00",)"
+                           R"("_dailyRewardClaimedTotal":20,"IsDailyRewardClaimed":true,"_dailyResetDays":[{}],)"
+                           R"("_monthlyRewardsClaimed":[{}]}})",
+                           fmt::join(days, ","), fmt::join(months, ","))};
+        c.cards[Date("03/01/2026 00:00:00")] = 20;
+        const double back = Date("03/20/2026 00:00:00");
+        c.launches = {{trip(38), false}, {back, true}, {Date("07/10/2046 00:00:00"), false}, {back, true}};
+        for (double day = back + Day; day < Date("05/01/2026 00:00:00"); day += Day) c.launches.emplace_back(day, true);
+        cases.push_back(c);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings::SetString(MetaPlayerAccount::SaveKey, c.record);
+        Time::SetCalendar(c.launches.front().first + Day / 2);
+        account = std::make_unique<MetaPlayerAccount>();
+        account->Load();
+        EXPECT_EQ(LoggedCount("counts as had"), 0);
+        std::map<double, int> cards = c.cards;
+        for (const auto& [day, isRight] : c.launches) {
+            SCOPED_TRACE(Moment::Format(day));
+            Launch(day + Day / 2);
+            if (isRight && day != Date("03/20/2026 00:00:00")) {
+                EXPECT_TRUE(IsClaimOffered());
+                if (!IsClaimOffered()) break;
+                EXPECT_EQ(account->GetDailyRewardTodayIndex(), cards[Moment::StartOfMonth(day)]++);
+            }
+            if (IsClaimOffered()) account->ClaimDailyReward();
+        }
+    }
+}
+
 TEST_F(DaysTest, AMemoryLongerThanTheAccountKeepsIsCutAsItIsReadAndAllOfItStaysHad) {
     std::string runs;
     for (int day = -200; day < 0; day += 2) {
@@ -210,7 +353,7 @@ TEST_F(DaysTest, AMemoryLongerThanTheAccountKeepsIsCutAsItIsReadAndAllOfItStaysH
 }
 
 /// Days had but never claimed show what the memory forgot: a day that it forgot counts as claimed.
-TEST_F(DaysTest, TheMemoryHoldsFortyRunsOfNeighbouringDaysAndForgetsTheEarliestFirst) {
+TEST_F(DaysTest, TheMemoryHoldsFortyRunsOfNeighbouringDaysAndForgetsTheEarliestOfTheShortestGaps) {
     const auto offered = [&](const std::vector<double>& days) {
         std::vector<double> offered;
         for (const double day : days) {
@@ -219,12 +362,14 @@ TEST_F(DaysTest, TheMemoryHoldsFortyRunsOfNeighbouringDaysAndForgetsTheEarliestF
         }
         return offered;
     };
-    std::vector<double> apart, together;
-    for (int day = 0; day <= 80; day += 2) apart.push_back(day);
+    std::vector<double> apart{0}, together;
+    for (int day = 3; day <= 81; day += 2) apart.push_back(day);
     for (int day = 100; day < 145; ++day) together.push_back(day);
-    // Forty-one runs: the earliest two are joined, and count as claimed.
+    // Forty-one runs, one day apart but for the first two: the second and the third are joined, and count as claimed.
     offered(apart);
-    EXPECT_EQ(offered(apart), std::vector(apart.begin() + 2, apart.end()));
+    std::vector<double> rest = apart;
+    rest.erase(rest.begin() + 1, rest.begin() + 3);
+    EXPECT_EQ(offered(apart), rest);
     // One run, however long.
     offered(together);
     EXPECT_EQ(offered({100, 144}), (std::vector<double>{100, 144}));
@@ -363,37 +508,86 @@ TEST_F(SequenceTest, NoSequenceOfLaunchesAndClockMovesPaysADayTwiceOrTakesAMonth
     }
 }
 
-/// Twenty years (six under the sanitizers) of a player whose clock is right but now and then wrong for one to three
-/// launches: set back to 1970 or 2000 or on to 2099, as a phone's clock may be after a flat battery, or one to three
-/// days ahead or behind. Each launch is checked: no day that the right clock shows is lost, each month pays its cards
-/// in order, and no day pays twice.
-TEST_F(SequenceTest, TwentyYearsOfAClockNowAndThenWrongLoseNoDayOfTheRightClock) {
-    std::mt19937 random(31);
+/// A launch of a player, on the right clock or not.
+struct ClockLaunch {
+    double moment;
+    bool isRight;
+};
+
+/// From `first` to `last`, a player whose clock is right but now and then wrong for one to three launches: set back to
+/// 1970 or 2000 or on to 2099, as a phone's clock may be after a flat battery, or one to three days ahead or behind.
+std::vector<ClockLaunch> NowAndThenWrong(std::mt19937& random, double first, double last) {
     const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
     const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
     const std::array wrongYears{Date("01/01/1970 00:00:00"), Date("01/01/2000 00:00:00"), Date("01/01/2099 00:00:00")};
-    const double first = Date("01/01/2026 00:00:00"),
-                 last = Date(IsSanitized ? "01/01/2032 00:00:00" : "01/01/2046 00:00:00");
-    Begin(first);
-    std::set<double> lostDays, repaidDays, monthsOutOfOrder;
+    std::vector<ClockLaunch> launches;
     int wrongLaunchesLeft = 0;
     double offset = 0;
     for (double day = first; day < last; day += Day) {
-        std::vector<double> launches(chance(0.15) ? 0 : chance(0.8) ? 1 : 2);
-        for (double& moment : launches) moment = day + between(0, Day - 1);
-        std::ranges::sort(launches);
-        for (const double real : launches) {
+        std::vector<double> moments(chance(0.15) ? 0 : chance(0.8) ? 1 : 2);
+        for (double& moment : moments) moment = day + between(0, Day - 1);
+        std::ranges::sort(moments);
+        for (const double real : moments) {
             if (wrongLaunchesLeft == 0 && chance(0.03)) {
                 wrongLaunchesLeft = between(1, 3);
                 offset = chance(0.5) ? wrongYears[between(0, 2)] - real : between(1, 3) * (chance(0.5) ? Day : -Day);
             }
             const bool isRight = wrongLaunchesLeft == 0;
             wrongLaunchesLeft -= isRight ? 0 : 1;
-            const double moment = isRight ? real : real + offset;
-            Launch(moment);
+            launches.push_back({isRight ? real : real + offset, isRight});
+        }
+    }
+    return launches;
+}
 
+/// A player right every day for one to three months from some day of 2026 or 2027, then wrong for `count` launches
+/// `apart` days apart, the clock `offset` away from the right one, or at `wrongFrom` from the first of them as a clock
+/// set back keeps going from where it was set, then right every day for a year.
+std::vector<ClockLaunch> WrongForAWhile(std::mt19937& random, int count, int apart, double offset,
+                                        std::optional<double> wrongFrom = {}) {
+    const auto anyTime = [&] { return std::uniform_int_distribution(0, 86399)(random); };
+    double day = Date("01/01/2026 00:00:00") + std::uniform_int_distribution(0, 700)(random) * Day;
+    std::vector<ClockLaunch> launches;
+    for (int right = std::uniform_int_distribution(30, 90)(random); right > 0; --right, day += Day) {
+        launches.push_back({day + anyTime(), true});
+    }
+    if (wrongFrom) offset = *wrongFrom - day;
+    for (int wrong = 0; wrong < count; ++wrong, day += apart * Day)
+        launches.push_back({day + offset + anyTime(), false});
+    for (int right = 0; right < 365; ++right, day += Day) launches.push_back({day + anyTime(), true});
+    return launches;
+}
+
+/// Players whose clock is right but now and then wrong. Each launch is checked: no day that the right clock shows is
+/// lost, unless a wrong clock had it, or had the days nearest it on both sides (forgetting may count as had the days
+/// between them); each month pays its cards in order; and no day pays twice.
+TEST_F(SequenceTest, TwentyYearsOfAClockNowAndThenWrongLoseNoDayOfTheRightClock) {
+    std::mt19937 random(31);
+    struct Profile {
+        std::string what;
+        std::vector<ClockLaunch> launches;
+    };
+    // Twenty years, six under the sanitizers.
+    std::vector<Profile> profiles{
+        {"twenty years", NowAndThenWrong(random, Date("01/01/2026 00:00:00"),
+                                         Date(IsSanitized ? "01/01/2032 00:00:00" : "01/01/2046 00:00:00"))}};
+    for (int seed = 0; seed < (IsSanitized ? 2 : 4); ++seed) {
+        profiles.push_back({"a year ahead every other day for 40 to 80 launches, then right for a year",
+                            WrongForAWhile(random, std::uniform_int_distribution(40, 80)(random), 2, 365 * Day)});
+        profiles.push_back(
+            {"set back to 1970 for 40 launches, then right for a year",
+             WrongForAWhile(random, 40, std::uniform_int_distribution(1, 2)(random), 0, Date("01/01/1970 00:00:00"))});
+    }
+    for (const Profile& profile : profiles) {
+        Begin(profile.launches.front().moment);
+        std::set<double> lostDays, repaidDays, monthsOutOfOrder;
+        /// The days had on a wrong clock, false, and those paid on the right one, true.
+        std::map<double, bool> rightClock;
+        for (const auto& [moment, isRight] : profile.launches) {
+            Launch(moment);
             const double today = Moment::Midnight(moment);
             const double month = Moment::StartOfMonth(moment);
+            if (!isRight) rightClock.emplace(today, false);
             int& cards = rules.cards[month];
             const bool isDue = !rules.paid.contains(today) && cards < DailyReward::LongestMonth;
             if (!IsClaimOffered()) {
@@ -402,25 +596,35 @@ TEST_F(SequenceTest, TwentyYearsOfAClockNowAndThenWrongLoseNoDayOfTheRightClock)
             }
             if (!isDue) repaidDays.insert(today);
             if (account->GetDailyRewardTodayIndex() != cards) monthsOutOfOrder.insert(month);
-            if (chance(0.9)) {
+            if (std::bernoulli_distribution(0.9)(random)) {
                 account->ClaimDailyReward();
                 rules.paid.insert(today);
+                if (isRight) rightClock[today] = true;
                 ++cards;
             }
         }
+        std::erase_if(lostDays, [&](double day) {
+            if (const auto had = rightClock.find(day); had != rightClock.end()) return !had->second;
+            const auto after = rightClock.upper_bound(day);
+            return after != rightClock.begin() && after != rightClock.end() && !after->second &&
+                   !std::prev(after)->second;
+        });
+        std::set<double> monthsShort;
+        for (const double day : lostDays) monthsShort.insert(Moment::StartOfMonth(day));
+        const auto first3 = [](const std::set<double>& moments) {
+            std::string text;
+            for (const double moment : moments | std::views::take(3)) {
+                text += " " + Moment::Format(moment).substr(0, 10);
+            }
+            return text;
+        };
+        EXPECT_TRUE(lostDays.empty() && repaidDays.empty() && monthsOutOfOrder.empty())
+            << profile.what << ", from " << Moment::Format(profile.launches.front().moment) << ":\n"
+            << lostDays.size() << " days of the right clock lost, in " << monthsShort.size()
+            << " months:" << first3(lostDays) << "\n"
+            << repaidDays.size() << " days paid twice:" << first3(repaidDays) << "\n"
+            << monthsOutOfOrder.size() << " months that paid a card out of order:" << first3(monthsOutOfOrder);
     }
-    std::set<double> monthsShort;
-    for (const double day : lostDays) monthsShort.insert(Moment::StartOfMonth(day));
-    const auto first3 = [](const std::set<double>& moments) {
-        std::string text;
-        for (const double moment : moments | std::views::take(3)) text += " " + Moment::Format(moment).substr(0, 10);
-        return text;
-    };
-    EXPECT_TRUE(lostDays.empty() && repaidDays.empty() && monthsOutOfOrder.empty())
-        << lostDays.size() << " days of the right clock lost, in " << monthsShort.size()
-        << " months:" << first3(lostDays) << "\n"
-        << repaidDays.size() << " days paid twice:" << first3(repaidDays) << "\n"
-        << monthsOutOfOrder.size() << " months that paid a card out of order:" << first3(monthsOutOfOrder);
 }
 
 /// The trials that found the faults, each with the number of cards that each month pays.

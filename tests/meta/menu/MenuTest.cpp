@@ -32,6 +32,7 @@ void MenuTest::StoreAccount(std::string_view changes) {
     Value record = Value::Parse(R"({
         "_energyBase": 30, "_equippedGearIDs": [0, 1, 2, -1, -1], "IsDailyRewardClaimed": true, "_dailyRewardClaimedTotal": 1,
         "_dailyResetTime": "03/03/2026 00:00:00", "_monthlyResetTime": "04/01/2026 00:00:00",
+        "_dailyResetDays": [["03/02/2026 00:00:00", "03/02/2026 00:00:00", 0]], "_monthlyRewardsClaimed": [],
         "_gears": [{"_dataId": "WEAPON.seed-carbine", "_id": 0, "_level": 2}, {"_dataId": "HORN.rhino-horn", "_id": 1},
                    {"_dataId": "ELYTRA.azure-elytra", "_id": 2}]})");
     const Value changed = Value::Parse(changes);
