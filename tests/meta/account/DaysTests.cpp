@@ -96,14 +96,14 @@ std::string Runs(std::initializer_list<std::tuple<const char*, const char*, int>
     return fmt::format("[{}]", fmt::join(items, ","));
 }
 
-/// Forty-one runs of days: every third day of 2025 from 1 January, then 10 and 12 March 2026, and 14 to 20 March.
-std::string FullBefore() {
+/// `earlier` runs of days, every third day of 2025 from 1 January, then the runs of 2026 given.
+std::string FullMemory(int earlier, const std::string& then) {
     std::string runs = "[";
-    for (int run = 0; run < 38; ++run) {
+    for (int run = 0; run < earlier; ++run) {
         const std::string day = Moment::Format(Date("01/01/2025 00:00:00") + run * 3 * Day);
         runs += fmt::format(R"(["{}","{}",1],)", day, day);
     }
-    return runs + Runs({{"03/10", "03/10", 1}, {"03/12", "03/12", 1}, {"03/14", "03/20", 1}}).substr(1);
+    return runs + then.substr(1);
 }
 
 /// Records as stored, some of them from before, spoilt or written by hand, each read at the first launch and then
@@ -208,7 +208,11 @@ TEST_F(DaysTest, ARecordIsReadTheWayThatPaysLeastAndReadsBackAsSaved) {
                   {{"03/02/2026", 0}, {"02/27/2026", -1}, {"03/03/2026", 1}}},
              Case{"a monthly reset that cannot be read, with six cards claimed",
                   record(on("03/07"), R"("soon")", "6", "true", Runs({{"03/01", "03/06", 1}}), none),
-                  {{"03/07/2026", 6}, {"04/01/2026", 0}}},
+                  {{"03/07/2026", 6}, {"02/27/2026", -1}, {"04/01/2026", 0}}},
+             Case{"a monthly reset that cannot be read, with more cards remembered for today's month",
+                  record(on("03/07"), R"("soon")", "2", "true", Runs({{"03/01", "03/06", 1}}),
+                         Runs({{"03/01", "03/01", 8}})),
+                  {{"03/07/2026", 8}}},
              Case{"a daily reset that cannot be read",
                   record(R"("soon")", on("04/01"), "2", "false", Runs({{"03/01", "03/02", 1}}), none),
                   {{"03/03/2026", -1}, {"04/01/2026", 0}}},
@@ -231,8 +235,20 @@ TEST_F(DaysTest, ARecordIsReadTheWayThatPaysLeastAndReadsBackAsSaved) {
              // A full memory forgets the nearest gap, but never beside the day in force: not the one before the day
              // in force, 11 March, though it is the nearest.
              Case{"a full memory, with a one-day gap behind the day in force's neighbour",
-                  record(on("03/21"), on("04/01"), "9", "true", FullBefore(), none),
+                  record(on("03/21"), on("04/01"), "9", "true",
+                         FullMemory(38, Runs({{"03/10", "03/10", 1}, {"03/12", "03/12", 1}, {"03/14", "03/20", 1}})),
+                         none),
                   {{"03/11/2026", 9}},
+                  false},
+             // Nor after the day in force while there is a gap before it: 13 April is still to come.
+             Case{"a full memory, with trips ahead one day apart",
+                  record(on("03/21"), on("04/01"), "7", "true",
+                         FullMemory(37, Runs({{"03/14", "03/20", 1},
+                                              {"04/10", "04/10", 0},
+                                              {"04/12", "04/12", 0},
+                                              {"04/14", "04/14", 0}})),
+                         none),
+                  {{"03/20/2026", -1}, {"04/13/2026", 0}},
                   false},
          }) {
         SCOPED_TRACE(c.what);
