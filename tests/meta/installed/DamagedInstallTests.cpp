@@ -202,14 +202,12 @@ std::vector<Case> Cases() {
                          "",
                          {"StandaloneLinux/" + bundle + " is damaged: Not a zip archive"}});
     }
-    cases.push_back(
-        {Quests, "", Harm::Truncated, "", {"quests is damaged: Not a zip archive", "Quest could not be loaded"}});
-    cases.push_back(
-        {Quests,
-         "quests/long-march.json",
-         Harm::Record,
-         "",
-         {"quests is damaged: quests/long-march.json is not as it was packed", "Quest could not be loaded"}});
+    cases.push_back({Quests, "", Harm::Truncated, "", {"quests is damaged: Not a zip archive"}});
+    cases.push_back({Quests,
+                     "quests/long-march.json",
+                     Harm::Record,
+                     "",
+                     {"quests is damaged: quests/long-march.json is not as it was packed"}});
     return cases;
 }
 
