@@ -44,7 +44,8 @@ std::vector<std::size_t> BeginningsAtEnd(std::string_view entry, std::string_vie
 // (`AppendedFiles`). So a kill leaves the page at most a part of a row after its last whole one, and the text, after
 // the entry of the row before the last, nothing, a part or all of the last row's entry. The part of a row is cut back,
 // and the entry is written to the text again unless the text holds it whole. Files in any other state (one deleted
-// or edited, or left so by an older version) are left as they are: nothing is mended on a guess.
+// or edited, or left so by an older version) are left as they are: nothing is mended on a guess. Only the zeros that a
+// power cut leaves at the end of either are cut first, and nothing but the ends of the files is read (`AppendedFiles`).
 void FileLogger::Mend(const std::string& textPath, const std::string& pagePath) {
     AppendedFiles::CutTornLine(pagePath, LogEntry::PageHead());
     AppendedFiles::CutZeros(textPath, LogEntry::ByteOrderMark);
