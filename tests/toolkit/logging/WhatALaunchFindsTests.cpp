@@ -190,9 +190,9 @@ TEST_F(WhatALaunchFindsTest, NothingAtTheFilesPathsHangsTheLaunchOrFillsItsMemor
             }
             if (reader >= 0) {
                 // It took what was written while the launch had it open.
-                char bytes[64] = {};
-                EXPECT_GT(read(reader, bytes, sizeof bytes), 0);
-                EXPECT_THAT(std::string(bytes), testing::StartsWith(file == 2 ? "{" : "\xEF\xBB\xBF"));
+                std::string bytes(64, '\0');
+                bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(read(reader, bytes.data(), bytes.size()), 0)));
+                EXPECT_THAT(bytes, testing::StartsWith(file == 2 ? "{" : "\xEF\xBB\xBF"));
                 close(reader);
             }
         }
