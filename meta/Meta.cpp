@@ -105,6 +105,8 @@ Routine Meta::Initialize(RoutineHandle questData) {
     if (!QuestData::Failure().empty()) co_return;
     _playerAccount->InitializeDailyQuests();
     _isInitialized = true;
+    // A reset that came due while they were read, before anything here reads the day.
+    OnFrame();
 
     if (IsGameTutorialDone(0)) {
         Show(MetaScreenType::World);
@@ -135,7 +137,9 @@ Wait Meta::MenuIsBack() const {
 }
 
 void Meta::OnFrame() {
-    if (_playerAccount && _playerAccount->RunDueResets()) _playerAccount->Save();
+    // Not before the quests are in: a reset's save would store an account without them, and without the quests' bundle
+    // the game ends with nothing saved that a sound launch would not save.
+    if (_isInitialized && _playerAccount->RunDueResets()) _playerAccount->Save();
 }
 
 void Meta::OnDestroy() {

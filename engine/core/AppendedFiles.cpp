@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/FileTail.h"
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 
@@ -54,7 +55,10 @@ Outcome Write(std::initializer_list<AppendedFiles::Piece> pieces) {
     std::vector<Opened> opened;
     Failure failure;
     for (const AppendedFiles::Piece& piece : pieces) {
-        const int descriptor = open(piece.Path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        // Opening a pipe that nothing reads would wait for good: it fails instead, and one that a reader cannot take at
+        // once loses the entry, as a full disk does.
+        const int descriptor =
+            open(piece.Path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
         struct stat status{};
         if (descriptor < 0 || fstat(descriptor, &status) != 0) {
             failure = {piece.Path.string(), errno, piece.Head.size() + piece.Entry.size()};
@@ -130,27 +134,35 @@ bool AppendedFiles::Append(Kind kind, std::initializer_list<Piece> pieces) {
     return outcome.Failed.Error == 0;
 }
 
-void AppendedFiles::CutTornLine(const std::filesystem::path& path, std::string_view head) {
-    const int descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (descriptor < 0) return;
-    struct stat status{};
+void AppendedFiles::CutZeros(const std::filesystem::path& path, std::string_view head) {
     try {
-        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-            const auto size = static_cast<std::uint64_t>(status.st_size);
-            FileTail tail(descriptor, size);
-            // A file that does not begin as ours do is left as it is.
-            std::string begins(std::min<std::uint64_t>(size, head.size()), '\0');
-            const bool isOurs =
-                pread(descriptor, begins.data(), begins.size(), 0) == std::ssize(begins) && head.starts_with(begins);
-            if (isOurs && (size <= head.size() || tail.From(size - 1) != "\n")) {
-                const std::uint64_t end = tail.LineStart(size);
-                (void)ftruncate(descriptor, end > head.size() ? static_cast<off_t>(end) : 0);
-            }
-        }
+        const RegularFile file(path, O_RDWR);
+        if (!file.IsOpen() || file.Size() <= head.size() || !file.BeginsAs(head)) return;
+        // The head holds no zero, so they begin after it.
+        const std::uint64_t end = FileTail(file.Descriptor(), file.Size()).ZerosStart();
+        if (end < file.Size()) (void)ftruncate(file.Descriptor(), static_cast<off_t>(end));
     } catch (const std::system_error&) {
         // Unreadable: left as it is.
     }
-    close(descriptor);
+}
+
+void AppendedFiles::CutTornLine(const std::filesystem::path& path, std::string_view head) {
+    CutZeros(path, head);
+    try {
+        const RegularFile file(path, O_RDWR);
+        const std::uint64_t size = file.Size();
+        // A file that does not begin as ours do is left as it is.
+        if (!file.IsOpen() || size == 0 || !file.BeginsAs(head)) return;
+        FileTail tail(file.Descriptor(), size);
+        if (size <= head.size() || tail.From(size - 1) != "\n") {
+            const std::uint64_t end = tail.LineStart(size);
+            (void)ftruncate(file.Descriptor(), end > head.size() ? static_cast<off_t>(end) : 0);
+        }
+    } catch (const std::system_error&) {
+        // Unreadable: left as it is.
+    } catch (const FileTail::OutOfReach&) {
+        // A last line longer than any entry of ours is no entry torn by a kill.
+    }
 }
 
 }  // namespace engine

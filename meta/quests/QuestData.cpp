@@ -1,6 +1,5 @@
 #include "meta/quests/QuestData.h"
 
-#include "engine/core/Log.h"
 #include "game/run/Bundles.h"
 
 namespace meta {
@@ -25,13 +24,12 @@ Routine QuestData::InitializeCoroutine() {
 
     _instances.clear();
     _failure = request->Failure;
+    // A bundle that cannot be read has been told once, by its own line, which names the damage.
     if (const AssetBundle* bundle = request->assetBundle) {
         for (const std::string& name : bundle->AssetNames()) {
             QuestData* data = name.starts_with(ToLower(DailyQuestPath)) ? bundle->Find<QuestData>(name) : nullptr;
             if (data) _instances.push_back(data);
         }
-    } else {
-        Log::Error("Quest could not be loaded.");
     }
     _isInitialized = true;
 }

@@ -1,5 +1,4 @@
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,6 +6,7 @@
 
 #include "engine/core/AppendedFiles.h"
 #include "engine/core/FileTail.h"
+#include "engine/core/RegularFile.h"
 #include "toolkit/logging/FileLogger.h"
 #include "toolkit/logging/LogEntry.h"
 
@@ -15,31 +15,6 @@ namespace toolkit {
 using namespace engine;
 
 namespace {
-
-/// A regular file open for reading; a missing one reads as empty.
-struct Opened {
-    int Descriptor = -1;
-    std::uint64_t Size = 0;
-    bool IsUsable = false;
-
-    explicit Opened(const std::string& path) : Descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        struct stat status{};
-        IsUsable = Descriptor >= 0 ? fstat(Descriptor, &status) == 0 && S_ISREG(status.st_mode) : errno == ENOENT;
-        if (Descriptor >= 0 && IsUsable) Size = static_cast<std::uint64_t>(status.st_size);
-    }
-    ~Opened() {
-        if (Descriptor >= 0) close(Descriptor);
-    }
-    Opened(const Opened&) = delete;
-    Opened& operator=(const Opened&) = delete;
-};
-
-void CutBack(const std::string& path, std::uint64_t size) {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    (void)ftruncate(descriptor, static_cast<off_t>(size));
-    close(descriptor);
-}
 
 /// The lengths of the beginnings of `entry` that `text` ends with, 0 among them.
 std::vector<std::size_t> BeginningsAtEnd(std::string_view entry, std::string_view text) {
@@ -69,20 +44,24 @@ std::vector<std::size_t> BeginningsAtEnd(std::string_view entry, std::string_vie
 // (`AppendedFiles`). So a kill leaves the page at most a part of a row after its last whole one, and the text, after
 // the entry of the row before the last, nothing, a part or all of the last row's entry. The part of a row is cut back,
 // and the entry is written to the text again unless the text holds it whole. Files in any other state (one deleted
-// or edited, or left so by an older version) are left as they are: nothing is mended on a guess.
+// or edited, or left so by an older version) are left as they are: nothing is mended on a guess. Only the zeros that a
+// power cut leaves at the end of either are cut first, and nothing but the ends of the files is read (`AppendedFiles`).
 void FileLogger::Mend(const std::string& textPath, const std::string& pagePath) {
     AppendedFiles::CutTornLine(pagePath, LogEntry::PageHead());
+    AppendedFiles::CutZeros(textPath, LogEntry::ByteOrderMark);
     const std::uint64_t headSize = LogEntry::PageHead().size(), markSize = LogEntry::ByteOrderMark.size();
-    const Opened page(pagePath), text(textPath);
-    if (!page.IsUsable || page.Size <= headSize || !text.IsUsable) return;
     try {
-        FileTail rows(page.Descriptor, page.Size), entries(text.Descriptor, text.Size);
+        // Cut through their descriptors: what is put at the paths meanwhile is not ours to cut.
+        const RegularFile page(pagePath, O_RDWR), text(textPath, O_RDWR);
+        if (!page.IsOpen() || page.Size() <= headSize) return;
+        if (!text.IsOpen() && !text.IsMissing()) return;
+        FileTail rows(page.Descriptor(), page.Size()), entries(text.Descriptor(), text.Size());
         const auto rowBefore = [&](std::uint64_t end) -> std::pair<std::uint64_t, std::optional<LogEntry>> {
             const std::uint64_t start = rows.LineStart(end - 1);
             if (start < headSize) return {start, std::nullopt};
             return {start, LogEntry::OfRow(rows.From(start).substr(0, end - start))};
         };
-        const auto [lastStart, last] = rowBefore(page.Size);
+        const auto [lastStart, last] = rowBefore(page.Size());
         if (!last) return;
         const std::string entry = last->Text();
 
@@ -92,12 +71,12 @@ void FileLogger::Mend(const std::string& textPath, const std::string& pagePath) 
             std::uint64_t Start, Before;
         };
         std::vector<Candidate> candidates;
-        const std::uint64_t from = text.Size - std::min<std::uint64_t>(text.Size, entry.size());
+        const std::uint64_t from = text.Size() - std::min<std::uint64_t>(text.Size(), entry.size());
         for (const std::size_t length : BeginningsAtEnd(entry, entries.From(from))) {
-            candidates.push_back({text.Size - length, text.Size - length});
+            candidates.push_back({text.Size() - length, text.Size() - length});
         }
         // A first entry that is torn within the byte order mark before it.
-        if (text.Size > 0 && text.Size < markSize && LogEntry::ByteOrderMark.starts_with(entries.From(0))) {
+        if (text.Size() > 0 && text.Size() < markSize && LogEntry::ByteOrderMark.starts_with(entries.From(0))) {
             candidates.push_back({0, 0});
         }
 
@@ -127,15 +106,17 @@ void FileLogger::Mend(const std::string& textPath, const std::string& pagePath) 
             candidates = held;
             rowEnd = start;
         }
-        if (candidates.size() != 1 || text.Size - candidates[0].Start == entry.size()) return;
+        if (candidates.size() != 1 || text.Size() - candidates[0].Start == entry.size()) return;
 
-        if (text.Size > 0) CutBack(textPath, candidates[0].Start);
+        if (text.Size() > 0) (void)ftruncate(text.Descriptor(), static_cast<off_t>(candidates[0].Start));
         if (!AppendedFiles::Append(AppendedFiles::Kind::Message, {{textPath, LogEntry::ByteOrderMark, entry}})) {
             // Without room for it, the entry is lost from both.
-            CutBack(pagePath, lastStart > headSize ? lastStart : 0);
+            (void)ftruncate(page.Descriptor(), static_cast<off_t>(lastStart > headSize ? lastStart : 0));
         }
     } catch (const std::system_error&) {
         // Unreadable: left as they are.
+    } catch (const FileTail::OutOfReach&) {
+        // Rows or entries longer than any of ours, or so many alike that they cannot be told apart within reach.
     }
 }
 

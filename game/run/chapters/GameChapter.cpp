@@ -56,6 +56,7 @@ Routine GameChapter::Begin() {
     co_await request->Finished();
     _assetBundle = request->assetBundle;
     if (!_assetBundle) {
+        // The bundle's own line has told why.
         FailToLoad();
         co_return;
     }
@@ -77,7 +78,6 @@ Routine GameChapter::Begin() {
 }
 
 void GameChapter::FailToLoad() {
-    Log::Error("Chapter could not be loaded.");
     _hasFailedToLoad = true;
     Game::Instance().SetState(GameState::End);
 }

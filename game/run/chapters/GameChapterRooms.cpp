@@ -64,6 +64,7 @@ Routine GameChapter::LoadRoom(bool isInitializing) {
             _hasMadeRoom |= !isWarmUp;
         } else if (!_hasMadeRoom) {
             // A bundle without even the first room, such as another chapter's, is as damaged as a missing one.
+            Log::Error("Chapter could not be loaded.");
             FailToLoad();
         } else {
             // A defeat, so that what the player has earned is saved.

@@ -182,7 +182,7 @@ std::vector<Case> Cases() {
     for (const auto how : {Harm::Flipped, Harm::Garbled, Harm::List, Harm::Record, Harm::Deleted}) {
         const std::string room = "chapters/mossgrove/StartRooms/clearing.json";
         cases.push_back({Resources, "music/mossgrove.data", how, "", {"music/mossgrove.data"}});
-        cases.push_back({Mossgrove, room, how, "", {"mossgrove is damaged: " + room, "Chapter could not be loaded"}});
+        cases.push_back({Mossgrove, room, how, "", {"mossgrove is damaged: " + room}});
     }
     const auto whole = [](std::string_view what) {
         return "{}/resources.zip " + std::string(what) + "; please install the game again";
@@ -192,7 +192,7 @@ std::vector<Case> Cases() {
     cases.push_back({Resources, "", Harm::Folder, whole("is a folder, not an archive")});
     cases.push_back({Resources, "", Harm::Missing, whole("is missing")});
     cases.push_back({Resources, "", Harm::Swapped, whole("is damaged: it holds the archive mossgrove instead")});
-    cases.push_back({Mossgrove, "", Harm::Truncated, "", {"mossgrove is damaged", "Chapter could not be loaded"}});
+    cases.push_back({Mossgrove, "", Harm::Truncated, "", {"mossgrove is damaged"}});
     // The bundles that the menu needs are told on the title, where the game waits for the player: it goes on without
     // the manifest and the main bundle once that is closed, and ends without its quests.
     for (const std::string bundle : {"StandaloneLinux", "main"}) {
@@ -202,14 +202,12 @@ std::vector<Case> Cases() {
                          "",
                          {"StandaloneLinux/" + bundle + " is damaged: Not a zip archive"}});
     }
-    cases.push_back(
-        {Quests, "", Harm::Truncated, "", {"quests is damaged: Not a zip archive", "Quest could not be loaded"}});
-    cases.push_back(
-        {Quests,
-         "quests/long-march.json",
-         Harm::Record,
-         "",
-         {"quests is damaged: quests/long-march.json is not as it was packed", "Quest could not be loaded"}});
+    cases.push_back({Quests, "", Harm::Truncated, "", {"quests is damaged: Not a zip archive"}});
+    cases.push_back({Quests,
+                     "quests/long-march.json",
+                     Harm::Record,
+                     "",
+                     {"quests is damaged: quests/long-march.json is not as it was packed"}});
     return cases;
 }
 

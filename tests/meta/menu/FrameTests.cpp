@@ -129,6 +129,17 @@ TEST_F(MenuTest, TheCalendarPaysOnceADayAndNothingPastItsEnd) {
     EXPECT_FALSE(Find("DailyRewards/Claim").IsActiveSelf());
 }
 
+// The day's reset waits for the quests, so that its save holds them, and comes before the calendar asks what is due.
+TEST_F(MenuTest, ALaunchOnANewDaySavesItsResetWithTheQuestsAndOpensTheCalendar) {
+    StoreAccount(R"({"_dailyResetTime": "03/02/2026 00:00:00"})");
+    OpenMenu();
+    EXPECT_TRUE(IsOpen("DailyRewards"));
+    const std::string stored = Settings::GetString(MetaPlayerAccount::SaveKey);
+    EXPECT_THAT(stored, testing::HasSubstr(R"("_dailyResetTime":"03/03/2026 00:00:00")"));
+    for (const auto& quest : Account().DailyQuests()) EXPECT_THAT(stored, testing::HasSubstr(quest->DataId()));
+    EXPECT_GT(Account().DailyQuests().size(), 0);
+}
+
 TEST_F(MenuTest, AClockPastTheYear9999RunsNoResetAndSavesNothing) {
     StoreAccount(R"({"_dailyResetTime": "12/31/9999 23:59:59", "_monthlyResetTime": "12/31/9999 23:59:59"})");
     Time::SetCalendar(Moment::Latest + 3600);

@@ -251,7 +251,6 @@ TEST_F(MenuTest, AChapterThatCannotLoadLeadsBackToTheMenuAndCostsNothing) {
     StoreAccount(R"({"_energyBase": 42})");
     OpenMenu();
     MetaData::Instance().GameChapters()[0]->GetNode().SetName("Nowhere");
-    ExpectError("Chapter could not be loaded.");
     ExpectError("nowhere");
     Click("WorldPage/Play");
     RunFor(3);

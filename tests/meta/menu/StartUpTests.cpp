@@ -61,16 +61,16 @@ TEST_F(StartUpTest, AMissingMainBundleOrManifestIsToldOnTheTitle) {
     }
 }
 
-// The player's account lacks two of the quests, which a sound launch adds and saves with the next change: without the
-// quests' bundle no launch gets that far, so none saves an account without them.
+// The player's account lacks two of the quests, which a sound launch adds and saves with the next change, and its day
+// has ended: without the quests' bundle no launch gets that far, so none saves an account without them, not even for
+// the day's reset. The damage is told once.
 TEST_F(StartUpTest, DamagedQuestsAreToldOnTheTitleAndEndTheGameBeforeTheMenuCanSaveTheAccount) {
     const std::string quests = "AssetBundles/StandaloneLinux/quests";
-    const std::string account = R"({"serializationData": {"_dailyQuests": [
+    const std::string account = R"({"_dailyResetTime": "03/02/2026 00:00:00", "serializationData": {"_dailyQuests": [
         {"class": "FinishRoomsQuest", "_dataId": "short-walk", "_status": 1, "_currentRoomCount": 10},
         {"class": "ReviveQuest", "_dataId": "watch-adverts", "_status": 1, "_currentAdCount": 1},
         {"class": "UpgradeGearQuest", "_dataId": "upgrade-gear"}, {"class": "UpgradeTalentQuest", "_dataId": "learn-talent"}]}})";
     ExpectError("quests is damaged");
-    ExpectError("Quest could not be loaded");
     for (const bool isWhole : {true, false}) {
         SCOPED_TRACE(isWhole ? "whole" : "one entry");
         RestartOnContent([&](const auto& folder) {
@@ -79,14 +79,18 @@ TEST_F(StartUpTest, DamagedQuestsAreToldOnTheTitleAndEndTheGameBeforeTheMenuCanS
             std::filesystem::remove(folder / quests);
             WriteFile(folder / quests, bytes.substr(0, bytes.size() / 2));
         });
+        const int told = LoggedCount("quests is damaged");
         Launch(account);
         const Ref<Node> popup = Scenes::FindComponent<StartUp>()->GetNode().Find("DamagedQuests");
         ASSERT_TRUE(RunUntil([&] { return popup && popup->FindDescendant("Message")->IsActiveInHierarchy(); }, 20));
+        RunFor(3);
         const std::string stored = Settings::GetString(MetaPlayerAccount::SaveKey);
         EXPECT_THAT(stored, testing::HasSubstr("learn-talent"));
-        RunFor(3);
+        EXPECT_THAT(stored, testing::HasSubstr(R"("_dailyResetTime":"03/02/2026 00:00:00")"));
+        EXPECT_THAT(stored, testing::HasSubstr(R"("_currentRoomCount":10)"));
         EXPECT_FALSE(Menu().IsInitialized());
         EXPECT_TRUE(Scenes::Find("StartUp"));
+        EXPECT_EQ(LoggedCount("quests is damaged"), told + 1);
 
         popup->FindDescendant("GoOn")->GetComponent<Button>()->Click();
         std::string ending;

@@ -128,9 +128,8 @@ TEST_F(Chapters, TutorialRoomsComeFirstAndAThinChapterRepeatsWhatItHasUntilNothi
     EXPECT_EQ(Game::Instance().State(), GameState::Defeat);
 }
 
-TEST_F(Chapters, AMissingBundleEndsTheRun) {
+TEST_F(Chapters, AMissingBundleEndsTheRunWithOneLine) {
     ExpectError("chapters/burrow");
-    ExpectError("Chapter could not be loaded.");
     Begin("");
     EXPECT_TRUE(RunUntil([] { return Game::Instance().State() == GameState::End; }));
 }
