@@ -277,8 +277,7 @@ SettingsFile::SettingsFile(const std::filesystem::path& path, double lockWait)
     _database.reset(database);
     if (code != SQLITE_OK) throw std::runtime_error(path.string() + ": " + sqlite3_errstr(code));
     SetLockWait(lockWait);
-    // Durability's syncs are the checkpoints', made on their own thread.
-    sqlite3_exec(database, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+    SetSyncs(false);
     _checkpoints = std::make_unique<Checkpoints>(path);
     // In place of the checkpoints that the connection would make inside a commit.
     sqlite3_wal_hook(database, &SettingsFile::OnCommit, this);
@@ -291,8 +290,14 @@ SettingsFile::~SettingsFile() {
     if (WhyUnwritable(_path)) {
         sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     } else {
-        sqlite3_exec(_database.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        SetSyncs(true);
     }
+}
+
+void SettingsFile::SetSyncs(bool areSynced) {
+    // During play, durability's syncs are the checkpoints', made on their own thread.
+    sqlite3_exec(_database.get(), areSynced ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF", nullptr,
+                 nullptr, nullptr);
 }
 
 int SettingsFile::OnCommit(void* file, sqlite3*, const char*, int pages) {
@@ -369,17 +374,17 @@ void SettingsFile::CopyTo(const std::filesystem::path& path) {
     removeDraft();
     RefuseUnwritable();
     // Outside play, the copy is synced before it takes the place of the last.
-    Statement(*this, "PRAGMA synchronous = NORMAL").Step();
+    SetSyncs(true);
     try {
         // The copy is the file that fails, whatever this one is.
         Statement(*this, "VACUUM INTO ?", path).Bind(draft).Step();
         std::filesystem::rename(draft, path);
     } catch (...) {
         removeDraft();
-        sqlite3_exec(_database.get(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+        SetSyncs(false);
         throw;
     }
-    Statement(*this, "PRAGMA synchronous = OFF").Step();
+    SetSyncs(false);
 }
 
 }  // namespace engine

@@ -78,6 +78,7 @@ private:
 
     void Commit(const Changes& changes);
     void RefuseUnwritable() const;
+    void SetSyncs(bool areSynced);
     static int OnCommit(void* file, sqlite3* database, const char* name, int pages);
 
     std::filesystem::path _path;
