@@ -79,10 +79,24 @@ TEST_F(SettingsFaultTest, FilesThatTurnUnwritableDuringPlayHoldSavingUpUntilThey
                     testing::Eq(std::to_string(ours)));
     }
     EXPECT_EQ(LoggedCount("it is marked so that nothing may change it"), times);
+
+    // Closing leaves the log as it is, and what it cannot save is lost, and told. (The log is short enough that no
+    // checkpoint has emptied it: closing would.)
+    ExpectError("The settings could not be saved before closing; the last changes are lost. " + File("-shm").string() +
+                ": it is marked so that nothing may change it");
     Settings::Close();
     Settings::Open(DataFolder());
+    Settings::SetInt("kept", 1);
+    RunFrames();
+    Settings::SetInt("lost", 1);
+    ASSERT_TRUE(Run("sync -d " + File("-shm").string() + " && chattr +i " + File("-shm").string()));
+    Settings::Close();
+    ASSERT_TRUE(Run("chattr -i " + File("-shm").string()));
+    Settings::Open(DataFolder());
     EXPECT_EQ(Settings::GetInt("ours"), ours);
-    EXPECT_EQ(Settings::GetString("text"), TextOfFrame(ours));
+    EXPECT_TRUE(Settings::GetString("text") == TextOfFrame(ours));
+    EXPECT_EQ(Settings::GetInt("kept"), 1);
+    EXPECT_FALSE(Settings::HasKey("lost"));
 }
 
 // Durability's syncs are made beside play: in a run of saves long enough for the log to be emptied and begun again
@@ -107,7 +121,7 @@ TEST_F(SettingsFaultTest, NoSaveInAFrameWaitsForTheDiskToSync) {
     EXPECT_TRUE(WIFEXITED(end.Status) && WEXITSTATUS(end.Status) == 0) << end.Status << end.Out;
     Settings::Open(DataFolder());
     EXPECT_EQ(Settings::GetInt("frame"), Frames);
-    EXPECT_EQ(Settings::GetString("text"), TextOfFrame(Frames));
+    EXPECT_TRUE(Settings::GetString("text") == TextOfFrame(Frames));
 }
 
 // The checkpoints' thread and connection start with the file, so a launch that cannot start them ends with a line
