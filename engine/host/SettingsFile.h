@@ -18,8 +18,8 @@ namespace engine {
 /// and a write through that mapping to a file that cannot be written kills the process. So every call that may write
 /// first looks whether the folder's file system is read-only, or one of the files is marked immutable or append-only,
 /// and if so fails, naming it, before the library is called; and closing then leaves the log as it is. Other failures
-/// to write come back from the library as errors. What looking cannot close: files that turn unwritable within the
-/// milliseconds of a checkpoint that has looked and begun.
+/// to write come back from the library as errors. What looking cannot close: files that turn unwritable during a call
+/// that has looked, if the index's pages are also written out to the disk meanwhile.
 ///
 /// Where the disk is waited for: a commit never syncs. The log is emptied into the file, synced, by checkpoints on a
 /// thread of its own, with a connection of its own, both started with the file. So a power cut can take the commits
