@@ -23,7 +23,8 @@ namespace engine {
 ///
 /// Where the disk is waited for: a commit never syncs. The log is emptied into the file, synced, by checkpoints on a
 /// thread of its own, with a connection of its own, both started with the file. So a power cut can take the commits
-/// that came after the last checkpoint, some dozens of pages at most, but leaves the file sound. Only a write that
+/// that came after the last checkpoint, some dozens of pages at most; and since the log is begun again unsynced, a disk
+/// that wrote its pages out of order may leave the file damaged (the caller keeps a copy for that). Only a write that
 /// finds no room, and one that may wait (`Write`), wait for a checkpoint; the others are refused while one is due.
 class SettingsFile {
 public:
