@@ -150,9 +150,17 @@ TEST_F(SettingsFaultTest, ALaunchThatCannotStartTheCheckpointsSaysWhy) {
         // The file itself takes the lowest free descriptor, and its checkpoints find none.
         const int lowest = dup(STDIN_FILENO);
         close(lowest);
-        const rlimit one{static_cast<rlim_t>(lowest) + 1, static_cast<rlim_t>(lowest) + 1};
+        rlimit normal{};
+        getrlimit(RLIMIT_NOFILE, &normal);
+        const rlimit one{static_cast<rlim_t>(lowest) + 1, normal.rlim_max};
         setrlimit(RLIMIT_NOFILE, &one);
-        SettingsFile file(File(), 0);
+        try {
+            SettingsFile file(File(), 0);
+        } catch (...) {
+            // The sanitizers' checks of the exception need descriptors of their own.
+            setrlimit(RLIMIT_NOFILE, &normal);
+            throw;
+        }
     });
     EXPECT_THAT(noConnection.Out,
                 testing::HasSubstr(File().string() + ": it cannot be opened for its checkpoints: unable to open "
