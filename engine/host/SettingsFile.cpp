@@ -53,6 +53,8 @@ int ReasonOfFailure(sqlite3* database) {
     if (code == SQLITE_FULL || (code == SQLITE_IOERR && reason == ENOSPC))
         throw SettingsFile::NoRoom(name + ": the disk is full");
     if (code == SQLITE_IOERR && reason == EFBIG) throw SettingsFile::NoRoom(NoRoomForItsSize(name));
+    // As when the kernel has turned a failing file system read-only, which looking beforehand may not see.
+    if (code == SQLITE_IOERR && reason == EROFS) throw std::runtime_error(name + ": its file system is read-only");
     const std::string text = name + ": " + message;
     // Our statements are fixed, so a plain error means that the table is gone.
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw SettingsFile::Damaged(text);
@@ -65,7 +67,7 @@ std::optional<std::string> WhyUnwritable(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     struct statvfs volume{};
     if (statvfs(folder.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY)) {
-        return folder.string() + ": its file system is read-only";
+        return path.string() + ": its file system is read-only";
     }
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::string file = path.string() + suffix;

@@ -8,6 +8,7 @@
 #include <linux/seccomp.h>
 
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -27,6 +28,16 @@ class SettingsFaultTest : public EngineTest {
 protected:
     static std::string TextOfFrame(int frame) { return std::string(20000, 'a' + frame % 26); }
     static bool Run(const std::string& command) { return std::system((command + " 2>/dev/null").c_str()) == 0; }
+    /// What the command writes, less its last line feed; empty when it fails.
+    static std::string Capture(const std::string& command) {
+        std::string out;
+        if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
+            for (char bytes[256]; std::fgets(bytes, sizeof bytes, pipe);) out += bytes;
+            if (pclose(pipe) != 0) out.clear();
+        }
+        if (!out.empty() && out.back() == '\n') out.pop_back();
+        return out;
+    }
     fs::path File(const char* suffix = "") const { return DataFolder().string() + "/settings.db" + suffix; }
     /// A folder of its own, on a file system of `bytes` that lives as long as the calling child does.
     static fs::path SmallDisk(const fs::path& folder, int bytes) {
@@ -97,6 +108,41 @@ TEST_F(SettingsFaultTest, FilesThatTurnUnwritableDuringPlayHoldSavingUpUntilThey
     EXPECT_TRUE(Settings::GetString("text") == TextOfFrame(ours));
     EXPECT_EQ(Settings::GetInt("kept"), 1);
     EXPECT_FALSE(Settings::HasKey("lost"));
+}
+
+// A file system that reports an error of its own and that the kernel then turns read-only, during play: saving is
+// held up with a line that says so, play goes on, and closing tells what is lost.
+TEST_F(SettingsFaultTest, AFileSystemThatTheKernelTurnsReadOnlyDuringPlayHoldsSavingUp) {
+    const fs::path image = DataFolder() / "disk.img";
+    std::string device;
+    if (Run("truncate -s 16M " + image.string() + " && mkfs.ext4 -q " + image.string())) {
+        device = Capture("losetup -f --show " + image.string());
+    }
+    if (device.empty()) GTEST_SKIP() << "no file system can be made here";
+    Settings::Close();
+    const ChildEnd end = RunInChild([&] {
+        const fs::path folder = DataFolder() / "disk";
+        fs::create_directories(folder);
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(device.c_str(), folder.c_str(), "ext4", 0, "errors=remount-ro") != 0) {
+            throw std::runtime_error("the file system cannot be mounted");
+        }
+        Settings::Open(folder);
+        for (int frame = 1; frame <= 30; ++frame) {
+            Settings::SetInt("frame", frame);
+            if (frame == 10)
+                std::ofstream("/sys/fs/ext4/" + fs::path(device).filename().string() + "/trigger_fs_error") << 1;
+            RunFrames();
+        }
+        std::printf("played on\n");
+        Settings::Close();
+    });
+    Run("losetup -d " + device);
+    Settings::Open(DataFolder());
+    const std::string line = DataFolder().string() + "/disk/settings.db: its file system is read-only";
+    EXPECT_THAT(end.Out, testing::HasSubstr("The settings could not be saved, and will be tried again. " + line +
+                                            "\nplayed on\n"));
+    EXPECT_EQ(end.Status, 0) << end.Out;
 }
 
 // Durability's syncs are made beside play: in a run of saves long enough for the log to be emptied and begun again
