@@ -136,11 +136,12 @@ void HoldUp(const std::exception& reason, double delay) {
     heldUp = {reason.what(), Time::PreciseRealNow() + delay};
 }
 
-/// Answers whether nothing is left to save. It waits for a lock only as long as the file is set to.
-bool Commit() {
+/// Answers whether nothing is left to save. It waits for a lock only as long as the file is set to, and for the disk
+/// only if it `mayWait`.
+bool Commit(bool mayWait) {
     if (!file || unsaved.empty()) return true;
     try {
-        file->Write(unsaved);
+        if (!file->Write(unsaved, mayWait)) return false;
         unsaved.clear();
         if (heldUp) Tell("The settings are saved again");
         heldUp.reset();
@@ -212,7 +213,7 @@ void Settings::DeleteAll() {
 }
 
 void Settings::Save() {
-    Commit();
+    Commit(true);
 }
 
 void Settings::Open(const fs::path& folder, double wait) {
@@ -243,13 +244,13 @@ void Settings::Open(const fs::path& folder, double wait) {
 }
 
 void Settings::EndFrame() {
-    if (!heldUp || Time::PreciseRealNow() >= heldUp->NextTry) Commit();
+    if (!heldUp || Time::PreciseRealNow() >= heldUp->NextTry) Commit(false);
 }
 
 void Settings::SaveBeforeClosing() {
     if (!file || unsaved.empty()) return;
     if (!hasWaitedToClose) file->SetLockWait(lockWait);
-    const bool isSaved = Commit();
+    const bool isSaved = Commit(true);
     file->SetLockWait(0);
     if (isSaved) return;
     hasWaitedToClose = true;

@@ -11,10 +11,12 @@ namespace engine {
 /// All writes of a frame reach the disk together or not at all. A good copy is kept at each launch; a damaged file is
 /// set aside, never deleted, and the copy takes over.
 ///
-/// During play a save never waits for another program: what one holds, or a full disk keeps out, stays in memory and is
-/// tried again while frames go on, a lock at the end of every frame and anything else a second later. The log and the
-/// standard output say once when saving is held up and once when it goes through. A lock is waited for only at
-/// opening and at closing; what closing cannot save is lost, and logged as lost.
+/// During play a save never waits for another program: what one holds, or a full disk, a read-only file system or a
+/// file marked immutable keeps out, stays in memory and is tried again while frames go on, a lock at the end of every
+/// frame and anything else a second later. The log and the standard output say once when saving is held up and once
+/// when it goes through. A lock is waited for only at opening and at closing; what closing cannot save is lost, and
+/// logged as lost. Nor does the end of a frame wait for the disk: while the file's log is being started afresh, its
+/// changes wait for a later frame.
 class Settings {
 public:
     /// Long enough for an editor or a backup to let go, short enough that a player still knows why the game waits.
@@ -37,7 +39,8 @@ public:
     static std::vector<std::string> KeysStartingWith(std::string_view prefix);
     static void DeleteAll();
 
-    /// Commits now what the end of the frame would, without waiting for a lock.
+    /// Commits now what the end of the frame would, without waiting for a lock, but waiting for the file's log to be
+    /// started afresh if it is being.
     static void Save();
 
     /// For the host. Throws when the folder cannot be used, another instance has it, or another program holds the

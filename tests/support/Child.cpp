@@ -56,6 +56,16 @@ ChildEnd RunInChild(const std::function<void()>& body, double limit) {
     return end;
 }
 
+namespace {
+
+void Filter(const sock_fprog& filter) {
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0) {
+        throw std::runtime_error("Cannot filter system calls");
+    }
+}
+
+}  // namespace
+
 void Intercept(long call, int argument, std::uint32_t value, std::uint32_t action) {
     sock_filter program[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
@@ -66,8 +76,15 @@ void Intercept(long call, int argument, std::uint32_t value, std::uint32_t actio
         BPF_STMT(BPF_RET | BPF_K, action),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
-    const sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0) {
-        throw std::runtime_error("Cannot filter system calls");
-    }
+    Filter({static_cast<unsigned short>(std::size(program)), program});
+}
+
+void Intercept(long call, std::uint32_t action) {
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, action),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    Filter({static_cast<unsigned short>(std::size(program)), program});
 }

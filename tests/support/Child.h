@@ -20,3 +20,5 @@ ChildEnd RunInChild(const std::function<void()>& body, double limit = 10);
 /// `call` whose argument number `argument` is `value` (its lower 32 bits) gets `action` (a `SECCOMP_RET_` value)
 /// instead. Calls already intercepted stay so.
 void Intercept(long call, int argument, std::uint32_t value, std::uint32_t action);
+/// The same for every call of `call`, whatever its arguments.
+void Intercept(long call, std::uint32_t action);
