@@ -39,12 +39,18 @@ struct Library {
     /// The first that has a file wins.
     std::vector<ContentSource*> Sources{&Memory};
     std::map<std::string, Document, std::less<>> Documents;
+    /// The files that some file names and no source has, each with its one fault.
+    std::map<std::string, Document, std::less<>> Missing;
     std::vector<std::string> SceneIds;
 
     std::string Damage;
     bool IsInstalled = false;
 
     int LoadDepth = 0;
+    /// Above 0 while files load, and their faults wait to be told until they all have, with what they follow from.
+    int Batch = 0;
+    /// The files with faults that wait, in the order in which each had its first.
+    std::vector<Document*> Untold;
     /// The files being read or built, innermost last: the last is the one that asks for the next.
     std::vector<Document*> Loading;
     /// What waits until files that refer to one another have all been read.
@@ -84,6 +90,13 @@ bool HoldsNothing(const Value& text) {
     return true;
 }
 
+void ReadRecordBase(Document& document, const TypeInfo& record, Reader& reader) {
+    const std::unique_ptr<void, void (*)(void*)> instance(record.Create(), record.Destroy);
+    Value fields = document.Text;
+    for (const char* own : {"name", "resource", "abstract"}) fields.Erase(own);
+    reader.ReadFields(instance.get(), record, fields);
+}
+
 void RunEach(const std::vector<std::function<void()>>& steps) {
     for (const auto& step : steps) step();
 }
@@ -100,6 +113,71 @@ std::function<void()> Reporting(Document& document, const Reader& reader, Step s
         }
         library.Loading.pop_back();
     };
+}
+
+Document* Lookup(std::string_view id) {
+    if (const auto found = library.Documents.find(id); found != library.Documents.end()) return &found->second;
+    const auto missing = library.Missing.find(id);
+    return missing == library.Missing.end() ? nullptr : &missing->second;
+}
+
+/// The file and every file that it uses, however far, by id.
+std::set<std::string, std::less<>> Reach(const Document& document) {
+    std::set<std::string, std::less<>> reached{document.Id};
+    for (std::vector<const Document*> next{&document}; !next.empty();) {
+        const Document* at = next.back();
+        next.pop_back();
+        for (const std::string& id : at->Uses) {
+            const Document* used = Lookup(id);
+            if (used && reached.insert(id).second) next.push_back(used);
+        }
+    }
+    return reached;
+}
+
+/// A file with faults of its own that this one uses, however far, and that does not use this one in turn: what this
+/// one says may follow from it. The farthest such file, so that all is counted where it starts.
+Document* FaultUpstream(const Document& document) {
+    const auto upstreamOf = [](const Document& from) -> Document* {
+        for (const std::string& id : Reach(from)) {
+            Document* used = Lookup(id);
+            if (used != &from && !used->Faults.empty() && !Reach(*used).contains(from.Id)) return used;
+        }
+        return nullptr;
+    };
+    Document* cause = upstreamOf(document);
+    for (Document* next = cause; next; next = upstreamOf(*next)) cause = next;
+    return cause;
+}
+
+void Tell(const Document& document, const Document::Fault& fault) {
+    if (const Archive* archive = document.Source ? InstalledArchive(*document.Source) : nullptr) {
+        // Its bytes are as packed, or it would not have been read: what was packed does not fit this program.
+        NoteDamage(archive->Damage(document.Id + ".json does not fit this version of the game"));
+    } else {
+        Log::Error("{}: {}{}{}", document.File(), fault.Place, fault.Place.empty() ? "" : ": ", fault.Problem);
+    }
+}
+
+/// Tells the faults that wait. Those of a file that uses a faulty one are counted among that one's heirs instead.
+void TellFaults() {
+    const std::vector<Document*> untold = std::exchange(library.Untold, {});
+    for (Document* document : untold) {
+        Document* cause = FaultUpstream(*document);
+        if (!cause) continue;
+        std::set<std::string>& heirs = cause->Faults.front().Heirs;
+        for (Document::Fault& fault : document->Faults) {
+            if (!fault.IsTold) heirs.merge(fault.Heirs);
+        }
+        heirs.insert(document->Id);
+        std::erase_if(document->Faults, [](const Document::Fault& fault) { return !fault.IsTold; });
+        if (!document->Cause) document->Cause = cause;
+    }
+    for (Document* document : untold) {
+        for (Document::Fault& fault : document->Faults) {
+            if (!std::exchange(fault.IsTold, true)) Tell(*document, fault);
+        }
+    }
 }
 
 /// The file, read and merged with its bases once.
@@ -147,9 +225,34 @@ Document* Document::Find(std::string_view id) {
     // Whatever fails in the file that asks may follow from one that cannot serve, however it is asked for.
     if (Document* asker = library.Loading.empty() ? nullptr : library.Loading.back();
         asker && found && asker != found) {
+        asker->Uses.insert(found->Id);
         if (!asker->Cause) asker->Cause = found->Cause ? found->Cause : found->IsUsable() ? nullptr : found;
     }
     return found;
+}
+
+Document* Document::Need(std::string_view id, std::string_view type, std::string_view place) {
+    if (Document* found = Find(id)) return found;
+    Document* asker = library.Loading.empty() ? nullptr : library.Loading.back();
+    if (!asker || !asker->Source || !asker->Source->NeedsValidation()) return nullptr;
+    const auto [entry, isNew] = library.Missing.try_emplace(std::string(id));
+    Document& missing = entry->second;
+    if (isNew) {
+        missing.Id = id;
+        missing.Ending = std::filesystem::path(engine::FileOf(missing.Id, type)).extension();
+        missing.Complain(
+            "", fmt::format("it is missing, and {} names it{}{}; write it, or name another file{}", asker->File(),
+                            place.empty() ? "" : " at ", place, Suggest(missing.Id, Content::List())));
+    }
+    asker->Uses.insert(missing.Id);
+    if (!asker->Cause) asker->Cause = &missing;
+    return nullptr;
+}
+
+std::vector<const Document*> Document::Missing() {
+    std::vector<const Document*> missing;
+    for (const auto& [id, document] : library.Missing) missing.push_back(&document);
+    return missing;
 }
 
 std::vector<Asset*> Document::LoadedAssets() {
@@ -169,8 +272,8 @@ bool Document::IsUsable() const {
     return IsMerging || (Text.IsObject() && !HoldsNothing(Text));
 }
 
-Object* Document::Follow(const std::string& id) const {
-    const Document* other = Find(id);
+Object* Document::Follow(const std::string& id, std::string_view type, std::string_view place) const {
+    const Document* other = Need(id, type, place);
     if (!other) throw ValueError("there is no file \"" + id + "\"" + Suggest(id, Content::List()));
     if (other->IsAbstract() && !IsAbstract())
         throw ValueError("\"" + id + "\" is abstract; name a file that extends it");
@@ -236,12 +339,8 @@ void Document::Complain(const std::string& place, std::string_view problem) {
         next.insert(next.end(), base.Bases.begin(), base.Bases.end());
     }
     Faults.push_back({place, std::string(problem)});
-    if (const Archive* archive = InstalledArchive(*Source)) {
-        // Its bytes are as packed, or it would not have been read: what was packed does not fit this program.
-        NoteDamage(archive->Damage(Id + ".json does not fit this version of the game"));
-    } else {
-        Log::Error("{}: {}{}{}", File(), place, place.empty() ? "" : ": ", problem);
-    }
+    if (std::ranges::find(library.Untold, this) == library.Untold.end()) library.Untold.push_back(this);
+    if (library.Batch == 0) TellFaults();
 }
 
 void Document::BuildBases(const std::set<std::string>& bases) const {
@@ -298,10 +397,12 @@ void Content::Unmount(ContentSource& source) {
         Node* root = document.Source == &source ? dynamic_cast<Node*>(document.Root.Get()) : nullptr;
         if (root) root->DestroyNow();
     }
+    // What was missing may be found in the sources that are left.
     for (auto& [id, document] : library.Documents) {
-        if (document.Cause && document.Cause->Source == &source) document.Cause = nullptr;
+        if (document.Cause && (document.Cause->Source == &source || !document.Cause->Source)) document.Cause = nullptr;
     }
     std::erase_if(library.Documents, [&](const auto& entry) { return entry.second.Source == &source; });
+    library.Missing.clear();
 }
 
 void Content::Forget(const std::vector<std::string>& ids) {
@@ -314,6 +415,20 @@ void Content::Forget(const std::vector<std::string>& ids) {
         }
         library.Documents.erase(found);
     }
+    // A missing file is forgotten with the last file that named it, or when it is among them.
+    std::set<std::string, std::less<>> named;
+    for (const auto& [id, document] : library.Documents) named.insert(document.Uses.begin(), document.Uses.end());
+    for (auto missing = library.Missing.begin(); missing != library.Missing.end();) {
+        const bool isForgotten = !named.contains(missing->first) || std::ranges::count(ids, missing->first) > 0;
+        if (!isForgotten) {
+            ++missing;
+            continue;
+        }
+        for (auto& [other, document] : library.Documents) {
+            if (document.Cause == &missing->second) document.Cause = nullptr;
+        }
+        missing = library.Missing.erase(missing);
+    }
     Lifecycle::EndFrame();
 }
 
@@ -325,6 +440,7 @@ Object* Content::FindObject(std::string_view id) {
 }
 
 void Content::Build(Document& document) {
+    ++library.Batch;
     ++library.LoadDepth;
     library.Loading.push_back(&document);
     document.BuildBases(document.Bases);
@@ -333,8 +449,10 @@ void Content::Build(Document& document) {
         if (!document.Text.Find("type")) {
             TemplateBuilder::Build(document);
         } else if (const TypeInfo* record = Types::Find(document.Text.Get("type").AsString());
-                   record && !record->AsObject && document.IsAbstract()) {
-            // The base of a plain record is nothing by itself; it is checked wherever it is extended.
+                   record && !record->AsObject && record->Create && document.IsAbstract()) {
+            // The base of a plain record is nothing by itself, but what it says is read here, so that a fault in it
+            // is told in this file and not in each that extends it. Its rules are judged where it is extended.
+            ReadRecordBase(document, *record, reader);
         } else if (const TypeInfo* type = reader.ReadType(document.Text, TypeOf<Asset>())) {
             document.AddAsset(*type, document.Text, reader, true);
         }
@@ -342,12 +460,13 @@ void Content::Build(Document& document) {
         reader.Error(error.what());
     }
     library.Loading.pop_back();
-    if (--library.LoadDepth > 0) return;
-
-    // Taken first, because these steps may load more files.
-    const auto validations = std::exchange(library.Validations, {});
-    RunEach(std::exchange(library.AfterLoad, {}));
-    RunEach(validations);
+    if (--library.LoadDepth == 0) {
+        // Taken first, because these steps may load more files.
+        const auto validations = std::exchange(library.Validations, {});
+        RunEach(std::exchange(library.AfterLoad, {}));
+        RunEach(validations);
+    }
+    if (--library.Batch == 0) TellFaults();
 }
 
 std::vector<std::string> Content::List(std::string_view prefix) {
@@ -367,6 +486,7 @@ const Value* Content::Text(std::string_view id) {
 
 void Content::Define(std::string id, std::string_view json, std::string data) {
     if (library.Documents.contains(id)) throw std::logic_error("\"" + id + "\" is loaded already");
+    library.Missing.erase(id);
     library.Memory.Files[id] = {std::string(json), std::move(data)};
     if (json.find("\"scene\"") == json.npos) return;
     if (const Value scene = Value::Parse(json).Get("scene"); scene.IsInteger()) {

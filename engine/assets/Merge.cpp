@@ -19,7 +19,7 @@ bool CanMerge(const Value& base, const Value& changes) {
 Value ReadBase(const Value& name, const std::string& place, std::set<std::string>* bases) {
     const std::string at = place + "base: ";
     if (!name.IsString()) throw ValueError(at + "expected the path of a content file");
-    const Document* base = Document::Find(name.AsString());
+    const Document* base = Document::Need(name.AsString(), {}, place + "base");
     if (!base) throw ValueError(at + "there is no file " + name.ToJson() + Suggest(name.AsString(), Content::List()));
     if (bases) bases->insert(base->Id);
     if (base->IsMerging) {

@@ -64,7 +64,7 @@ Object* Reader::Resolve(const Value& value, const Wanted& wanted) {
         target = FindNode(*_node, path);
     } else {
         const std::string inner = SplitOff(path, ':');
-        target = _document.Follow(path);
+        target = _document.Follow(path, wanted.Name, _place);
         if (Node* root = dynamic_cast<Node*>(target); root && !inner.empty()) target = FindNode(*root, inner);
     }
     if (!target || wanted.Accepts(*target)) return target;
@@ -102,7 +102,10 @@ Object* Reader::ReadInlineAsset(const Value& value, const Wanted& wanted) {
     Reader reader(_document, _place, nullptr);
     const TypeInfo& fallback = wanted.InlineType();
     const TypeInfo* type = reader.ReadType(value, value.Find("type") ? TypeOf<Asset>() : fallback);
-    Asset* asset = type ? &_document.AddAsset(*type, value, reader) : nullptr;
+    if (!type) return nullptr;
+    // The same text written out twice, as a shorthand does, is one asset, and has its complaints once.
+    Asset*& asset = _document.InlineAssets[type->Name + value.ToJson()];
+    if (!asset) asset = &_document.AddAsset(*type, value, reader);
     if (asset && !wanted.Accepts(*asset)) throw ValueError(type->Name + " is no kind of " + fallback.Name);
     return asset;
 }

@@ -73,7 +73,10 @@ Described* DescribedBy(void (*)(Type<Described>&));
 template <class T>
 TypeInfo& BuildType() {
     TypeInfo& info = NewType(TypeName<T>(), typeid(T));
-    if constexpr (std::is_default_constructible_v<T>) info.Create = []() -> void* { return new T(); };
+    if constexpr (std::is_default_constructible_v<T>) {
+        info.Create = []() -> void* { return new T(); };
+        info.Destroy = [](void* instance) { delete static_cast<T*>(instance); };
+    }
     if constexpr (std::is_base_of_v<Object, T>) {
         info.AsObject = [](void* instance) -> Object* { return static_cast<T*>(instance); };
     }

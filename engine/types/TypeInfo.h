@@ -94,6 +94,8 @@ struct TypeInfo {
 
     /// Makes a new instance and answers its address. Null for an abstract class.
     void* (*Create)() = nullptr;
+    /// Deletes what `Create` made.
+    void (*Destroy)(void* instance) = nullptr;
     /// Null unless the class derives from `Object`.
     Object* (*AsObject)(void* instance) = nullptr;
 };

@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <random>
 
 #include "app/RegisterTypes.h"
@@ -15,8 +16,8 @@ namespace fs = std::filesystem;
 
 const fs::path Folder = VORBEX_CONTENT_FOLDER;
 
-/// How a maintainer finds a file broken: emptied to an object or a list, or to nothing at all.
-constexpr std::array<std::string_view, 3> Forms{"{}", "[]", ""};
+/// How a maintainer finds a file broken: emptied to an object or a list, or to nothing at all, or deleted.
+constexpr std::array<std::optional<std::string_view>, 4> Forms{"{}", "[]", "", std::nullopt};
 
 /// The content's JSON files, and which name which.
 struct Index {
@@ -65,6 +66,12 @@ struct Index {
         return {reached.begin(), reached.end()};
     }
 
+    /// Whether the packer can know that the file is missing: the game loads it by name, or another file names it. A
+    /// scene is found by its number, which names no file.
+    bool IsNeededByName(const std::string& id) const {
+        return id.starts_with("services/") || id.starts_with("project/") || Users.contains(id);
+    }
+
     /// Every file under scenes, services and project, every template that others extend, and 100 others drawn with
     /// a fixed seed.
     std::vector<std::string> Cases() const {
@@ -85,21 +92,123 @@ const Index& TheIndex() {
     return index;
 }
 
-/// What the packer says of the content with one file replaced: its errors and warnings. What the file reaches is
-/// built afresh, and the rest as it was for the case before.
-std::vector<std::string> PackWith(pack::Packer& packer, const std::string& id, std::string_view text) {
+/// What the packer says of the content with one file replaced, or deleted: its errors and warnings. What the file
+/// reaches is built afresh, and the rest as it was for the case before.
+std::vector<std::string> PackWith(pack::Packer& packer, const std::string& id, std::optional<std::string_view> text) {
     const std::vector<std::string> reach = TheIndex().Reach(id);
     std::vector<std::string> lines;
     const Subscription listener = Log::Received().Add([&](const LogMessage& message) {
         if (message.Type != LogType::Log) lines.push_back(message.Text);
     });
-    packer.Source().Replace(id, std::string(text));
+    text ? packer.Source().Replace(id, std::string(*text)) : packer.Source().Delete(id);
     Content::Forget(reach);
-    packer.Check(reach);
+    std::vector<std::string> checked = reach;
+    if (!text) std::erase(checked, id);
+    packer.Check(checked);
     packer.Source().Restore(id);
     Content::Forget(reach);
     Log::Received().Remove(listener);
     return lines;
+}
+
+/// One file broken, and what the packer must name first: the file where the fault is written, or the file that is
+/// missing.
+struct Case {
+    std::string Id;
+    /// Its new text; none when it is deleted.
+    std::optional<std::string> Text;
+    std::string Named;
+    std::string_view Form;
+};
+
+/// A fault written in a file: its text with the fault, or none when the file has no place for it. `named` is what
+/// the first line must start with, when that is not the file itself.
+using Fault = std::optional<Value> (*)(Value text, std::string& named);
+
+/// The first number, in the order written, turned into an object.
+bool IntoObject(Value& value) {
+    if (value.IsNumber()) {
+        value = Value::Object();
+        return true;
+    }
+    if (value.IsList()) return std::ranges::any_of(value.AsList(), IntoObject);
+    if (!value.IsObject()) return false;
+    for (const auto& [name, member] : value.AsObject()) {
+        if (Value changed = member; IntoObject(changed)) {
+            value[name] = std::move(changed);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The first string, outside a "base", that `rename` changes.
+template <class Rename>
+bool Renamed(Value& value, const Rename& rename) {
+    if (value.IsString()) {
+        std::optional<std::string> changed = rename(value.AsString());
+        if (changed) value = *changed;
+        return changed.has_value();
+    }
+    if (value.IsList()) {
+        return std::ranges::any_of(value.AsList(), [&](Value& item) { return Renamed(item, rename); });
+    }
+    if (!value.IsObject()) return false;
+    for (const auto& [name, member] : value.AsObject()) {
+        if (Value changed = member; name != "base" && Renamed(changed, rename)) {
+            value[name] = std::move(changed);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<Value> NumberAsObject(Value text, std::string&) {
+    return IntoObject(text) ? std::optional(text) : std::nullopt;
+}
+
+std::optional<Value> UnknownKey(Value text, std::string&) {
+    if (!text.IsObject()) return {};
+    text["unknownKey"] = 1;
+    return text;
+}
+
+/// A file that it names, but as one that does not exist.
+std::optional<Value> MissingFile(Value text, std::string& named) {
+    const auto rename = [&](const std::string& reference) -> std::optional<std::string> {
+        const std::size_t end = reference.find_first_of(":#");
+        const std::string id = reference.substr(0, end);
+        if (!std::ranges::binary_search(TheIndex().Ids, id)) return {};
+        named = "content/" + id + "-gone.";
+        return id + "-gone" + reference.substr(std::min(end, reference.size()));
+    };
+    return Renamed(text, rename) ? std::optional(text) : std::nullopt;
+}
+
+/// A part of its own that it names, a bone of a model or a node, as one that does not exist. An abstract file leaves
+/// its parts to the files that extend it.
+std::optional<Value> MissingPart(Value text, std::string&) {
+    if (text.Get("abstract").IsBool() && text.Get("abstract").AsBool()) return {};
+    const auto rename = [](const std::string& name) -> std::optional<std::string> {
+        if (name.size() < 2 || name[0] != '@' || !std::isalpha(name[1])) return {};
+        return name.substr(0, name.find('/')) + "-gone" + name.substr(std::min(name.find('/'), name.size()));
+    };
+    if (text.Get("type").IsString() && text.Get("type").AsString() == "Model") {
+        std::function<bool(Value&)> onBone = [&](Value& value) {
+            if (value.IsList()) return std::ranges::any_of(value.AsList(), onBone);
+            if (!value.IsObject()) return false;
+            if (value.Get("on").IsString()) {
+                value["on"] = value.Get("on").AsString() + "-gone";
+                return true;
+            }
+            Value parts = value.Get("parts");
+            if (!onBone(parts)) return false;
+            value["parts"] = std::move(parts);
+            return true;
+        };
+        if (onBone(text)) return text;
+    }
+    return Renamed(text, rename) ? std::optional(text) : std::nullopt;
 }
 
 #if __has_feature(address_sanitizer)
@@ -109,46 +218,104 @@ constexpr std::size_t FilesToRebuild = 150;
 #else
 constexpr std::size_t FilesToRebuild = std::numeric_limits<std::size_t>::max();
 #endif
-constexpr int Shards = 24;
 
-class EmptiedFile : public testing::TestWithParam<int> {
-protected:
-    static void SetUpTestSuite() { app::RegisterTypes(); }
-};
-
-// A file that holds nothing of what is needed of it fails the pack with a first line that names it, and nothing
-// crashes. The files that need it are counted on a line of its own, not told one by one, and no line comes twice.
-TEST_P(EmptiedFile, FailsThePackWithAFirstLineThatNamesIt) {
-    std::vector<std::pair<std::string, std::string_view>> cases;
-    const std::vector<std::string> ids = TheIndex().Cases();
-    for (std::size_t i = GetParam(); i < ids.size(); i += Shards) {
-        for (const std::string_view form : Forms) cases.emplace_back(ids[i], form);
-    }
-    std::ranges::shuffle(cases, std::mt19937(GetParam()));
+/// What one shard checks of the cases, in a seeded order.
+std::vector<Case> ShareOf(const std::vector<Case>& all, int shard, int shards) {
+    std::vector<Case> cases;
+    for (std::size_t i = shard; i < all.size(); i += shards) cases.push_back(all[i]);
+    std::ranges::shuffle(cases, std::mt19937(shard));
     constexpr std::size_t FewFiles = 3;
-    const auto others = std::ranges::stable_partition(
-        cases, [](const auto& c) { return TheIndex().Reach(c.first).size() <= FewFiles; });
+    const auto others =
+        std::ranges::stable_partition(cases, [](const Case& c) { return TheIndex().Reach(c.Id).size() <= FewFiles; });
     std::size_t rebuilt = 0;
-    const auto isOverBudget = [&](const auto& c) {
-        return (rebuilt += TheIndex().Reach(c.first).size()) > FilesToRebuild;
+    const auto isOverBudget = [&](const Case& c) {
+        return (rebuilt += TheIndex().Reach(c.Id).size()) > FilesToRebuild;
     };
     cases.erase(std::find_if(others.begin(), others.end(), isOverBudget), cases.end());
+    return cases;
+}
 
+/// A fault fails the pack with a first line that names where it is written, and nothing crashes. What it costs other
+/// files is counted on a line of its own, not told one by one, so every line names that file and none comes twice.
+void ExpectToldOnce(const std::vector<Case>& cases) {
     pack::Packer packer(Folder);
     Log::SetConsoleQuiet(true);
     ASSERT_EQ(PackWith(packer, "project/names", ReadFile(Folder / "project/names.json")), std::vector<std::string>());
-    for (const auto& [id, form] : cases) {
-        const std::vector<std::string> lines = PackWith(packer, id, form);
-        const std::string told = fmt::format("{} as \"{}\":\n{}", id, form, fmt::join(lines, "\n"));
-        const auto namesIt = [&](const std::string& line) { return line.starts_with("content/" + id + ".json"); };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = PackWith(packer, c.Id, c.Text);
+        const std::string told = fmt::format("{} {}:\n{}", c.Id, c.Form, fmt::join(lines, "\n"));
+        const auto namesIt = [&](const std::string& line) { return line.starts_with(c.Named); };
         ASSERT_FALSE(lines.empty()) << told;
         EXPECT_TRUE(namesIt(lines.front())) << told;
         EXPECT_TRUE(std::ranges::all_of(lines, namesIt)) << told;
         EXPECT_EQ(std::set(lines.begin(), lines.end()).size(), lines.size()) << told;
+        // The fault, and the count of the files that have it from this one.
+        EXPECT_LE(lines.size(), 2u) << told;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shard, EmptiedFile, testing::Range(0, Shards));
+class EmptiedFile : public testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() { app::RegisterTypes(); }
+
+public:
+    static constexpr int Shards = 24;
+};
+
+// A file that holds nothing of what is needed of it, or that is needed and deleted, is named first.
+TEST_P(EmptiedFile, FailsThePackWithAFirstLineThatNamesIt) {
+    std::vector<Case> cases;
+    for (const std::string& id : TheIndex().Cases()) {
+        for (const auto form : Forms) {
+            const std::string named = "content/" + id + ".json";
+            if (form) cases.push_back({id, std::string(*form), named, *form});
+            if (!form && TheIndex().IsNeededByName(id)) cases.push_back({id, std::nullopt, named, "deleted"});
+        }
+    }
+    ExpectToldOnce(ShareOf(cases, GetParam(), Shards));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, EmptiedFile, testing::Range(0, EmptiedFile::Shards));
+
+class FaultyFile : public testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() { app::RegisterTypes(); }
+
+public:
+    static constexpr int Shards = 8;
+};
+
+// A fault written in a file that others extend, or a name of a file or part that does not exist, is told in the
+// file where it is written, or as the missing file, and not through each file that it reaches.
+TEST_P(FaultyFile, FailsThePackWithAFirstLineThatNamesWhereItIsWritten) {
+    struct Form {
+        std::string_view Name;
+        Fault Apply;
+        bool InExtendedFiles;
+    };
+    constexpr std::size_t EachForm = 24;
+    std::vector<Case> cases;
+    for (const Form& form :
+         {Form{"with a number as an object", NumberAsObject, true}, Form{"with an unknown key", UnknownKey, true},
+          Form{"naming a missing file", MissingFile, false}, Form{"naming a missing part", MissingPart, false}}) {
+        std::vector<std::string> ids;
+        std::ranges::copy_if(TheIndex().Ids, std::back_inserter(ids), [&](const std::string& id) {
+            return !form.InExtendedFiles || TheIndex().Extended.contains(id);
+        });
+        std::ranges::shuffle(ids, std::mt19937(37));
+        std::size_t found = 0;
+        for (auto id = ids.begin(); id != ids.end() && found < EachForm; ++id) {
+            std::string named = "content/" + *id + ".json";
+            const std::optional<Value> text = form.Apply(Value::Parse(ReadFile(Folder / (*id + ".json"))), named);
+            if (!text) continue;
+            cases.push_back({*id, text->ToJson(), named, form.Name});
+            ++found;
+        }
+    }
+    ExpectToldOnce(ShareOf(cases, GetParam(), Shards));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, FaultyFile, testing::Range(0, FaultyFile::Shards));
 
 // What the game loads by name is checked as the game would find it, whether or not its file holds anything else.
 TEST(NeededFile, ThatLacksWhatTheGameFindsItByFailsThePackNamingIt) {

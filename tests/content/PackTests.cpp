@@ -30,8 +30,6 @@ TEST_F(PackTest, BadContentFailsWithFilePlaceAndRemedy) {
     for (const Case& c : {
              Case{R"({"children": {"A": {"PoolItemPreloader": {"_itms": []}}}})",
                   R"(A.PoolItemPreloader: PoolItemPreloader has no field "_itms" (did you mean "_items"?))"},
-             Case{R"({"PoolItemPreloader": {"_items": [{"Original": "goood"}]}})",
-                  R"(PoolItemPreloader._items.0.Original: there is no file "goood" (did you mean "good"?))"},
              Case{R"({"PoolItemPreloader": {"_items": [{"Original": "@Lamp"}]}, "children": {"Lamb": {}}})",
                   R"(PoolItemPreloader._items.0.Original: there is no node "@Lamp" (did you mean "Lamb"?))"},
              Case{R"({"PoolItemPreloader": {"_items": [{"Original": "packed/item"}]}})",
@@ -60,6 +58,19 @@ TEST_F(PackTest, BadContentFailsWithFilePlaceAndRemedy) {
         }
         EXPECT_EQ(std::ranges::count(complaints, '\n'), c.heir ? 2 : 1) << complaints;
     }
+
+    // A file that is missing is told once, with the first file that names it, and each file that names it is
+    // counted, also one that places a node which names it.
+    WriteFile(content / "bad.json", R"({"PoolItemPreloader": {"_items": [{"Original": "goood"}]}})");
+    WriteFile(
+        content / "arena.json",
+        R"({"children": {"A": {"base": "bad"}, "B": {"PoolItemPreloader": {"_items": [{"Original": "goood"}]}}}})");
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadFile(output),
+              "error: content/goood.json: it is missing, and content/bad.json names it at "
+              "PoolItemPreloader._items.0.Original; write it, or name another file (did you mean \"good\"?)\n"
+              "warning: content/goood.json: inherited by 2 files\n");
+    std::filesystem::remove(content / "arena.json");
 
     // A loop through two files is named in the one, and the other is told to wait for it.
     WriteFile(content / "bad.json", R"({"base": "other"})");

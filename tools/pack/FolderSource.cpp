@@ -59,7 +59,9 @@ void FolderSource::AddBundle(const fs::path& relative) {
 
 std::vector<std::string> FolderSource::Ids() const {
     std::vector<std::string> ids;
-    for (const auto& [id, file] : _files) ids.push_back(id);
+    for (const auto& [id, file] : _files) {
+        if (!_deleted.contains(id)) ids.push_back(id);
+    }
     return ids;
 }
 
@@ -78,7 +80,12 @@ void FolderSource::Replace(const std::string& id, std::string json) {
     _parsed.erase(id);
 }
 
+void FolderSource::Delete(const std::string& id) {
+    _deleted.insert(id);
+}
+
 void FolderSource::Restore(const std::string& id) {
+    _deleted.erase(id);
     _replaced.erase(id);
     _parsed.erase(id);
 }

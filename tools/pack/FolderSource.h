@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/assets/ContentSource.h"
 
@@ -23,7 +24,7 @@ public:
 
     explicit FolderSource(std::filesystem::path root);
 
-    bool Has(std::string_view id) const override { return _files.contains(id); }
+    bool Has(std::string_view id) const override { return _files.contains(id) && !_deleted.contains(id); }
     std::vector<std::string> Ids() const override;
     engine::Value ReadText(const std::string& id) const override;
     std::optional<std::string> ReadData(const std::string& id) const override;
@@ -38,6 +39,8 @@ public:
 
     /// Reads that text in place of the file's JSON, as if it had been written so, until `Restore`.
     void Replace(const std::string& id, std::string json);
+    /// Acts as if the file had been deleted, until `Restore`.
+    void Delete(const std::string& id);
     void Restore(const std::string& id);
 
 private:
@@ -56,6 +59,7 @@ private:
     /// Each file is read for what it holds and again for what it claims. Replaced ones are kept apart.
     mutable std::map<std::string, engine::Value, std::less<>> _parsed;
     std::map<std::string, std::string, std::less<>> _replaced;
+    std::set<std::string, std::less<>> _deleted;
 };
 
 }  // namespace pack

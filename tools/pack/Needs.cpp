@@ -27,10 +27,12 @@ using namespace engine;
 
 namespace {
 
-/// A file that cannot serve as anything has had its line already, and whatever it should have held follows from it.
+/// A file that cannot serve as anything, or that a file names and is missing, has had its line already, and whatever
+/// it should have held follows from it.
 bool IsToldAlready(std::string_view id) {
     const Document* document = Document::Find(id);
-    return document && !document->IsUsable();
+    const auto isIt = [&](const Document* missing) { return missing->Id == id; };
+    return document ? !document->IsUsable() : std::ranges::any_of(Document::Missing(), isIt);
 }
 
 template <class T>

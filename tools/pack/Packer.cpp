@@ -72,6 +72,7 @@ void Packer::Check(const std::vector<std::string>& only) {
     const bool someFileIsUnusable =
         std::ranges::any_of(ids, [](const std::string& id) { return !Document::Find(id)->IsUsable(); });
     if (_scope == Scope::Game) CheckServicesAndScenes(resources.Names, resources.SceneIds, someFileIsUnusable);
+    for (const Document* missing : Document::Missing()) ReportHeirs(*missing);
     for (const std::string& id : ids) ReportHeirs(*Document::Find(id));
     if (!only.empty()) return;
 

@@ -7,6 +7,10 @@
 namespace pack {
 
 /// Checks content by loading all of it as the game would, and writes the archives. Problems are logged errors.
+///
+/// A fault is told once, first, in the file where it is written (or as the file that is missing), and what it costs
+/// other files is folded into one line that counts them; `Document` says how a file's faults are found to follow from
+/// another's.
 class Packer {
 public:
     /// A part of the content, as a test writes, need not hold what the game loads by name.
@@ -29,7 +33,7 @@ private:
     void Add(const std::string& id);
     /// The resource name and the scene number that a file gives itself.
     void Claim(const std::string& id, engine::Archive::Contents& resources);
-    /// One line for each fault that other files have from this one.
+    /// One line for each fault that other files have from this one, or that theirs follow from.
     static void ReportHeirs(const engine::Document& document);
 
     FolderSource _source;

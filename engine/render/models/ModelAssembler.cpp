@@ -1,6 +1,7 @@
 #include "engine/render/models/ModelAssembler.h"
 
 #include "engine/assets/Content.h"
+#include "engine/assets/Document.h"
 #include "engine/core/Log.h"
 #include "engine/render/device/Programs.h"
 #include "engine/render/models/PartShapes.h"
@@ -125,7 +126,10 @@ void ModelAssembler::AddPart(const Value& part, Context context) {
 }
 
 void ModelAssembler::AddUsedModel(const std::string& id, Context context) {
-    const Value* text = Content::Text(id);
+    // Only the whole model, which is what is checked, tells a used one missing: its bones are also found while some
+    // other file is read, which would be named as the one that needs it.
+    const Document* used = _mesh ? Document::Need(id, "Model") : Document::Find(id);
+    const Value* text = used ? &used->Text : nullptr;
     if (!text || !text->Find("parts"))
         throw ValueError("there is no model \"" + id + "\"" + Suggest(id, Content::List()));
     if (text->Get("palette").IsObject()) context.Palettes.push_back(&text->Get("palette"));
