@@ -23,7 +23,8 @@ namespace meta {
 ///   the wrong clock's periods and the right ones, which is joined last: the short gaps between the wrong clock's own
 ///   periods go first, and cost the right clock at most those days, when it comes to them.
 /// Joining the earliest first instead would, once the wrong clock left more runs than the memory holds, join the right
-/// clock's runs with the first of the wrong ones, and count all between as had.
+/// clock's runs with the first of the wrong ones, and count all between as had; joining the shortest gap wherever it
+/// lies would join trips ahead of a right clock, whose gaps are still to come, before the past ones.
 class PeriodMemory {
 public:
     struct Run {

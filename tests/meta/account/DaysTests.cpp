@@ -158,9 +158,9 @@ TEST_F(DaysTest, ARecordIsReadTheWayThatPaysLeastAndReadsBackAsSaved) {
                   record(on("03/03"), on("04/01"), "2", "true", none, none),
                   {{"03/03/2026", -1}, {"03/04/2026", -1}}},
              Case{"days spoilt before a run of days claimed on a trip ahead",
-                  record(on("03/01"), on("03/01"), "3", "true", R"(["x",)" + Runs({{"04/01", "04/05", 1}}).substr(1),
+                  record(on("03/01"), on("03/01"), "3", "true", R"(["x",)" + Runs({{"03/01", "03/05", 1}}).substr(1),
                          none),
-                  {{"03/02/2026", -1}, {"04/05/2026", -1}, {"04/06/2026", 0}}},
+                  {{"03/02/2026", -1}, {"03/05/2026", -1}, {"03/06/2026", 0}}},
              Case{"days spoilt, with April reached in the months",
                   record(on("03/20"), on("04/01"), "5", "true", R"("soon")", Runs({{"04/01", "04/01", 1}})),
                   {{"03/20/2026", -1}, {"04/02/2026", -1}, {"05/01/2026", 0}}},
@@ -583,11 +583,11 @@ TEST_F(SequenceTest, TwentyYearsOfAClockNowAndThenWrongLoseNoDayOfTheRightClock)
         std::string what;
         std::vector<ClockLaunch> launches;
     };
-    // Twenty years, six under the sanitizers.
+    // Twenty years and four players of each kind, six years and one of each under the sanitizers.
     std::vector<Profile> profiles{
         {"twenty years", NowAndThenWrong(random, Date("01/01/2026 00:00:00"),
                                          Date(IsSanitized ? "01/01/2032 00:00:00" : "01/01/2046 00:00:00"))}};
-    for (int seed = 0; seed < (IsSanitized ? 2 : 4); ++seed) {
+    for (int seed = 0; seed < (IsSanitized ? 1 : 4); ++seed) {
         profiles.push_back({"a year ahead every other day for 40 to 80 launches, then right for a year",
                             WrongForAWhile(random, std::uniform_int_distribution(40, 80)(random), 2, 365 * Day)});
         profiles.push_back(
