@@ -121,6 +121,19 @@ Document* Lookup(std::string_view id) {
     return missing == library.Missing.end() ? nullptr : &missing->second;
 }
 
+void TellFaults();
+
+/// Whether the file's faults are told, or wait to be. A missing file's wait for a fault that follows from it.
+bool IsRaised(const Document& document) {
+    return !document.Faults.empty() &&
+           (document.Faults.front().IsTold || std::ranges::count(library.Untold, &document) > 0);
+}
+
+void Raise(Document& document) {
+    if (std::ranges::find(library.Untold, &document) == library.Untold.end()) library.Untold.push_back(&document);
+    if (library.Batch == 0) TellFaults();
+}
+
 /// The file and every file that it uses, however far, by id.
 std::set<std::string, std::less<>> Reach(const Document& document) {
     std::set<std::string, std::less<>> reached{document.Id};
@@ -141,7 +154,7 @@ Document* FaultUpstream(const Document& document) {
     const auto upstreamOf = [](const Document& from) -> Document* {
         for (const std::string& id : Reach(from)) {
             Document* used = Lookup(id);
-            if (used != &from && !used->Faults.empty() && !Reach(*used).contains(from.Id)) return used;
+            if (used != &from && IsRaised(*used) && !Reach(*used).contains(from.Id)) return used;
         }
         return nullptr;
     };
@@ -161,7 +174,8 @@ void Tell(const Document& document, const Document::Fault& fault) {
 
 /// Tells the faults that wait. Those of a file that uses a faulty one are counted among that one's heirs instead.
 void TellFaults() {
-    const std::vector<Document*> untold = std::exchange(library.Untold, {});
+    // They count as waiting until all are judged.
+    const std::vector<Document*> untold = library.Untold;
     for (Document* document : untold) {
         Document* cause = FaultUpstream(*document);
         if (!cause) continue;
@@ -173,6 +187,7 @@ void TellFaults() {
         std::erase_if(document->Faults, [](const Document::Fault& fault) { return !fault.IsTold; });
         if (!document->Cause) document->Cause = cause;
     }
+    library.Untold.clear();
     for (Document* document : untold) {
         for (Document::Fault& fault : document->Faults) {
             if (!std::exchange(fault.IsTold, true)) Tell(*document, fault);
@@ -240,9 +255,10 @@ Document* Document::Need(std::string_view id, std::string_view type, std::string
     if (isNew) {
         missing.Id = id;
         missing.Ending = std::filesystem::path(engine::FileOf(missing.Id, type)).extension();
-        missing.Complain(
-            "", fmt::format("it is missing, and {} names it{}{}; write it, or name another file{}", asker->File(),
-                            place.empty() ? "" : " at ", place, Suggest(missing.Id, Content::List())));
+        // Told with the first fault that follows from it in a file that names it, unless that one is inherited.
+        missing.Faults.push_back(
+            {"", fmt::format("it is missing, and {} names it{}{}; write it, or name another file{}", asker->File(),
+                             place.empty() ? "" : " at ", place, Suggest(missing.Id, Content::List()))});
     }
     asker->Uses.insert(missing.Id);
     if (!asker->Cause) asker->Cause = &missing;
@@ -251,7 +267,9 @@ Document* Document::Need(std::string_view id, std::string_view type, std::string
 
 std::vector<const Document*> Document::Missing() {
     std::vector<const Document*> missing;
-    for (const auto& [id, document] : library.Missing) missing.push_back(&document);
+    for (const auto& [id, document] : library.Missing) {
+        if (IsRaised(document)) missing.push_back(&document);
+    }
     return missing;
 }
 
@@ -315,11 +333,6 @@ void Document::ValidateLater(const Component& component, const Reader& reader) {
 }
 
 void Document::Complain(const std::string& place, std::string_view problem) {
-    // A file that cannot serve is told once, in itself, however many files need it.
-    if (Cause && Cause != this && !Cause->Faults.empty()) {
-        Cause->Faults.front().Heirs.insert(Id);
-        return;
-    }
     // The base's place ends this one where a node or member starts: "Placed/a 2,5.Stats" holds the base's "Stats".
     const auto holds = [&](const Fault& fault) {
         if (fault.Problem != problem || !place.ends_with(fault.Place)) return false;
@@ -338,9 +351,14 @@ void Document::Complain(const std::string& place, std::string_view problem) {
         }
         next.insert(next.end(), base.Bases.begin(), base.Bases.end());
     }
+    // A file that cannot serve, or is missing, is told once, in itself, however many files need it.
+    if (Cause && Cause != this && !Cause->Faults.empty()) {
+        Cause->Faults.front().Heirs.insert(Id);
+        if (!IsRaised(*Cause)) Raise(*Cause);
+        return;
+    }
     Faults.push_back({place, std::string(problem)});
-    if (std::ranges::find(library.Untold, this) == library.Untold.end()) library.Untold.push_back(this);
-    if (library.Batch == 0) TellFaults();
+    Raise(*this);
 }
 
 void Document::BuildBases(const std::set<std::string>& bases) const {

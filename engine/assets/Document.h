@@ -86,8 +86,13 @@ struct Document {
     /// The asset, or the template's root node.
     Ref<Object> Root;
     std::vector<std::unique_ptr<Asset>> Assets;
-    /// Those written in place, by their type and text.
-    std::map<std::string, Asset*> InlineAssets;
+    /// Those written in place, by a hash of their text.
+    struct InlineAsset {
+        const TypeInfo* Type;
+        Value Text;
+        Asset* Made;
+    };
+    std::map<std::size_t, std::vector<InlineAsset>> InlineAssets;
     std::set<std::string> UsedTypes;
 };
 

@@ -67,9 +67,10 @@ bool Reader::IsInAbstractFile() const {
 
 void Reader::CheckRules(const void* instance, const TypeInfo& type, std::span<const std::string_view> refused) {
     for (const FieldInfo& field : type.Fields) {
-        // A value that was given but refused has had its complaint, and "set it" would mislead.
-        const bool isRefused = std::ranges::find(refused, field.Name) != refused.end();
-        if (field.IsRequired && !isRefused && !field.Operations->IsSet(field.In(instance))) {
+        // A value that was given but refused has had its complaint. The field holds its default, so "set it" or
+        // its range would mislead.
+        if (std::ranges::find(refused, field.Name) != refused.end()) continue;
+        if (field.IsRequired && !field.Operations->IsSet(field.In(instance))) {
             Error(type.Name + " needs \"" + field.Name + "\"; set it");
         }
         for (int channel = 0; channel < field.Operations->Channels; ++channel) {

@@ -17,6 +17,21 @@ std::string SplitOff(std::string& text, char separator) {
     return rest;
 }
 
+/// Cheaper than the text, since assets in place hold others in place.
+std::size_t HashOf(const Value& value) {
+    std::size_t hash = value.IsString()   ? std::hash<std::string>()(value.AsString())
+                       : value.IsNumber() ? std::hash<double>()(value.AsDouble())
+                       : value.IsBool()   ? std::hash<bool>()(value.AsBool())
+                                          : 0;
+    const auto add = [&](std::size_t more) { hash = hash * 31 + more; };
+    if (value.IsList()) {
+        for (const Value& item : value.AsList()) add(HashOf(item));
+    } else if (value.IsObject()) {
+        for (const auto& [name, member] : value.AsObject()) add(std::hash<std::string>()(name) ^ HashOf(member));
+    }
+    return hash;
+}
+
 void CollectNames(const Node& node, std::vector<std::string>& names) {
     names.push_back(node.Name());
     for (const Node* child : node.Children()) CollectNames(*child, names);
@@ -104,8 +119,12 @@ Object* Reader::ReadInlineAsset(const Value& value, const Wanted& wanted) {
     const TypeInfo* type = reader.ReadType(value, value.Find("type") ? TypeOf<Asset>() : fallback);
     if (!type) return nullptr;
     // The same text written out twice, as a shorthand does, is one asset, and has its complaints once.
-    Asset*& asset = _document.InlineAssets[type->Name + value.ToJson()];
-    if (!asset) asset = &_document.AddAsset(*type, value, reader);
+    std::vector<Document::InlineAsset>& alike = _document.InlineAssets[HashOf(value)];
+    const auto same = std::ranges::find_if(alike, [&](const Document::InlineAsset& made) {
+        return made.Type == type && made.Text.ToJson() == value.ToJson();
+    });
+    Asset* asset = same != alike.end() ? same->Made : &_document.AddAsset(*type, value, reader);
+    if (same == alike.end()) alike.push_back({type, value, asset});
     if (asset && !wanted.Accepts(*asset)) throw ValueError(type->Name + " is no kind of " + fallback.Name);
     return asset;
 }

@@ -103,7 +103,10 @@ std::vector<std::string> PackWith(pack::Packer& packer, const std::string& id, s
     text ? packer.Source().Replace(id, std::string(*text)) : packer.Source().Delete(id);
     Content::Forget(reach);
     std::vector<std::string> checked = reach;
+    // A deleted file that no file names leaves only the game's own checks, with a file that is built already: an
+    // empty list would check everything.
     if (!text) std::erase(checked, id);
+    if (checked.empty()) checked.push_back("project/names");
     packer.Check(checked);
     packer.Source().Restore(id);
     Content::Forget(reach);

@@ -40,6 +40,9 @@ TEST_F(PackTest, BadContentFailsWithFilePlaceAndRemedy) {
                   R"(children.A.base: "bad" extends or contains itself; move)"},
              Case{R"({"PoolItm": {}})", R"(PoolItm: there is no such type (did you mean "PoolItem"?))"},
              Case{R"({"position": [1, 2]})", "position: expected a list of 3 numbers"},
+             // Refused, and not judged again on the default that the field keeps.
+             Case{R"({"CircularProjectile": {"AngularVelocity": {}}})",
+                  "CircularProjectile.AngularVelocity: expected a number, not {}"},
              Case{"{\n  \"active\": }", "parse error at line 2"},
              // Told once, where it is written, and not again where it is inherited.
              Case{R"({"PoolItemPreloader": {"_itms": []}})",
