@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <iomanip>
 #include <random>
 #include <regex>
 
@@ -43,6 +44,14 @@ struct Index {
             known.insert(Ids.emplace_back(id));
         }
         for (auto& [extension, ids] : Imported) std::ranges::sort(ids);
+        // A shader uses the pieces that it includes.
+        for (const std::string& id : Imported[".glsl"]) {
+            std::istringstream lines(ReadFile(Folder / (id + ".glsl")));
+            for (std::string line, include, piece; std::getline(lines, line);) {
+                if (std::istringstream(line) >> include >> std::quoted(piece) && include == "#include")
+                    Users[piece].insert(id);
+            }
+        }
         std::ranges::sort(Ids);
         for (const std::string& id : Ids) Collect(Value::Parse(ReadFile(Folder / (id + ".json"))), id, known);
     }
@@ -131,6 +140,21 @@ constexpr std::size_t FilesToRebuild = 150;
 #else
 constexpr std::size_t FilesToRebuild = std::numeric_limits<std::size_t>::max();
 #endif
+
+/// Shuffles the cases with the seed, and keeps those that a shard can afford to rebuild. `idOf` gives a case's file.
+template <class Case, class IdOf>
+void KeepAffordable(std::vector<Case>& cases, unsigned seed, IdOf idOf) {
+    std::ranges::shuffle(cases, std::mt19937(seed));
+    constexpr std::size_t FewFiles = 3;
+    const auto others = std::ranges::stable_partition(
+        cases, [&](const Case& c) { return TheIndex().Reach(idOf(c)).size() <= FewFiles; });
+    std::size_t rebuilt = 0;
+    const auto isOverBudget = [&](const Case& c) {
+        return (rebuilt += TheIndex().Reach(idOf(c)).size()) > FilesToRebuild;
+    };
+    cases.erase(std::find_if(others.begin(), others.end(), isOverBudget), cases.end());
+}
+
 constexpr int Shards = 24;
 
 class EmptiedFile : public testing::TestWithParam<int> {
@@ -146,15 +170,7 @@ TEST_P(EmptiedFile, FailsThePackWithAFirstLineThatNamesIt) {
     for (std::size_t i = GetParam(); i < ids.size(); i += Shards) {
         for (const std::string_view form : Forms) cases.emplace_back(ids[i], form);
     }
-    std::ranges::shuffle(cases, std::mt19937(GetParam()));
-    constexpr std::size_t FewFiles = 3;
-    const auto others = std::ranges::stable_partition(
-        cases, [](const auto& c) { return TheIndex().Reach(c.first).size() <= FewFiles; });
-    std::size_t rebuilt = 0;
-    const auto isOverBudget = [&](const auto& c) {
-        return (rebuilt += TheIndex().Reach(c.first).size()) > FilesToRebuild;
-    };
-    cases.erase(std::find_if(others.begin(), others.end(), isOverBudget), cases.end());
+    KeepAffordable(cases, GetParam(), [](const auto& c) { return c.first; });
 
     pack::Packer packer(Folder);
     Log::SetConsoleQuiet(true);
@@ -187,7 +203,7 @@ class HarmedImport : public testing::TestWithParam<int> {
 protected:
     static void SetUpTestSuite() { app::RegisterTypes(); }
 };
-constexpr int ImportShards = 4;
+constexpr int ImportShards = 8;
 constexpr std::size_t GarbledPictures = 60;
 
 // A picture that would not be drawn as it is written, or a shader piece that holds nothing, fails the pack with a
@@ -205,6 +221,7 @@ TEST_P(HarmedImport, FailsThePackWithAFirstLineThatNamesIt) {
     }
     const std::vector<std::string>& shaders = TheIndex().Imported.at(".glsl");
     for (std::size_t i = GetParam(); i < shaders.size(); i += ImportShards) cases.push_back({shaders[i], ".glsl", ""});
+    KeepAffordable(cases, GetParam(), [](const Case& c) { return c.Id; });
 
     pack::Packer packer(Folder);
     Log::SetConsoleQuiet(true);
