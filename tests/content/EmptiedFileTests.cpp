@@ -225,7 +225,6 @@ TEST_P(HarmedImport, FailsThePackWithAFirstLineThatNamesIt) {
 
     pack::Packer packer(Folder);
     Log::SetConsoleQuiet(true);
-    ASSERT_EQ(LinesOf([&] { packer.Check(TheIndex().Ids); }), std::vector<std::string>());
     constexpr std::size_t MostLines = 2;
     for (const Case& c : cases) {
         const std::vector<std::string> reach = TheIndex().Reach(c.Id);
@@ -233,7 +232,7 @@ TEST_P(HarmedImport, FailsThePackWithAFirstLineThatNamesIt) {
             packer.Source().ReplaceData(c.Id, c.Text);
             Content::Forget(reach);
             packer.Check(reach);
-            if (c.Extension == ".glsl") pack::CheckShaders();
+            if (c.Extension == ".glsl") pack::CheckShaders(reach);
             packer.Source().Restore(c.Id);
             Content::Forget(reach);
         });

@@ -112,8 +112,15 @@ std::map<std::string, Variants> FindVariants() {
 
 }  // namespace
 
-void CheckShaders() {
-    const std::map<std::string, Variants> variants = FindVariants();
+void CheckShaders(const std::vector<std::string>& only) {
+    std::map<std::string, Variants> variants = FindVariants();
+    if (!only.empty()) {
+        std::erase_if(variants, [&](const auto& found) {
+            return std::ranges::none_of(found.second.Source->Files(), [&](const std::string& id) {
+                return std::ranges::find(only, id) != only.end();
+            });
+        });
+    }
     std::optional<OffscreenDisplay> display;
     try {
         display.emplace();
