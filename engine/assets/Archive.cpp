@@ -163,10 +163,7 @@ void Archive::ReadIndex(const Value& index) {
         _digests[name] = ReadDigest(name, digest.AsString());
     }
     std::ranges::sort(_ids);
-    for (const Value& id : index.Get("scenes").AsList()) {
-        if (!Has(CheckedId(id.AsString()))) throw ValueError("scene " + id.AsString() + " is not among its ids");
-        _sceneIds.push_back(id.AsString());
-    }
+    for (const Value& id : index.Get("scenes").AsList()) _sceneIds.push_back(CheckedId(id.AsString()));
     // Or the file would read as absent, and be told as a file that does not parse.
     for (const std::string& id : _ids) {
         if (!_digests.contains(id + ".json"))

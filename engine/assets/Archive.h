@@ -16,10 +16,10 @@ namespace engine {
 /// whatever it would parse as, so damage is found where it is, never inferred from what fails later.
 ///
 /// An index is read only as a packer writes it, since one whose digest was made again may come from anywhere: every
-/// entry of the zip has a digest of 16 lower-case hexadecimal digits, every id has one for its text, every id and name
-/// is steps of printable text between single slashes with no "." or "..", every scene is one of its ids, and the name
-/// of the archive is the file's. Anything else, and anything that fails to open or read, is `Damaged`, which names
-/// the archive, and tells the player to install the game again.
+/// entry of the zip has a digest of 16 lower-case hexadecimal digits, every id has one for its text, every id, name and
+/// scene is steps of printable text between single slashes with no "." or "..", and the name of the archive is the
+/// file's. Anything else, and anything that fails to open or read, is `Damaged`, which names the archive, and tells the
+/// player to install the game again.
 class Archive : public ContentSource {
 public:
     /// The archive, or an entry, is not as it was packed, or cannot be read at all.

@@ -104,7 +104,7 @@ TEST_F(ArchiveTest, AnIndexThatCannotBeReadIsDamageThatNamesTheArchiveAndTheReme
         {"with a name for an id that leads out", changed([](Value& index) { index["names"]["second/name"] = "../a"; })},
         {"with a name that leads out", changed([](Value& index) { index["names"]["a/../../b"] = "a"; })},
         {"with an empty step in an id", changed([](Value& index) { index["names"]["second/name"] = "x//a"; })},
-        {"with a scene that it does not hold", changed([](Value& index) { index["scenes"].AsList()[0] = "c"; })},
+        {"with a scene that leads out", changed([](Value& index) { index["scenes"].AsList()[0] = "/b"; })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
