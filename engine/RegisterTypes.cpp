@@ -39,6 +39,8 @@ namespace engine {
 
 void RegisterTypes() {
     Types::Add<AssetBundleManifest>();
+    // First of what the game loads by name, as the packer checks them in this order, and the names of layers and tags
+    // are read with the others.
     Types::Add<ProjectNames>();
 
     Types::Add<Camera>();

@@ -23,11 +23,33 @@ std::string DigestText(std::string_view bytes) {
     return fmt::format("{:016x}", Digest(bytes));
 }
 
-std::uint64_t ReadDigest(const std::string& text) {
+/// Exactly as `DigestText` writes it: any other form was not packed.
+std::uint64_t ReadDigest(const std::string& name, const std::string& text) {
+    constexpr std::size_t Digits = 16;
+    const bool isWritten = text.size() == Digits && std::ranges::all_of(text, [](char c) {
+                               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                           });
+    if (!isWritten)
+        throw ValueError(fmt::format("the digest of {} is {:?}, not {} hexadecimal digits", name, text, Digits));
     std::uint64_t digest = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), digest, 16);
-    if (error != std::errc() || end != text.data() + text.size()) throw ValueError("\"" + text + "\" is no digest");
+    std::from_chars(text.data(), text.data() + text.size(), digest, 16);
     return digest;
+}
+
+/// An id, or a name for one, as the packer writes them: steps of printable text between single slashes, none of them
+/// "." or "..", so that no name leads out of the content.
+const std::string& CheckedId(const std::string& id) {
+    bool isWritten = !id.empty() && !id.starts_with('/') && !id.ends_with('/') && id.find("//") == id.npos;
+    for (std::size_t start = 0; isWritten && start < id.size();) {
+        const std::size_t end = std::min(id.find('/', start), id.size());
+        const std::string_view step = std::string_view(id).substr(start, end - start);
+        isWritten = step != "." && step != ".." && std::ranges::none_of(step, [](char c) {
+                        return static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == 0x7f;
+                    });
+        start = end + 1;
+    }
+    if (!isWritten) throw ValueError(fmt::format("{:?} is no id that a packer writes", id));
+    return id;
 }
 
 /// The time that every entry carries, as a zip stores it: that of the sources when the build gives one, or else the
@@ -130,19 +152,31 @@ Archive::Archive(const std::filesystem::path& file) : _file(file), _zip(nullptr,
 }
 
 void Archive::ReadIndex(const Value& index) {
-    if (const std::string& name = index.Get("archive").AsString(); name != _file.filename()) {
-        ThrowDamaged("it holds the archive " + name + " instead");
+    const std::string& name = index.Get("archive").AsString();
+    if (std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+        throw ValueError(fmt::format("the archive's name {:?} holds a control character", name));
     }
-    for (const Value& id : index.Get("ids").AsList()) _ids.push_back(id.AsString());
-    for (const auto& [name, id] : index.Get("names").AsObject()) _names[name] = id.AsString();
-    for (const Value& id : index.Get("scenes").AsList()) _sceneIds.push_back(id.AsString());
-    for (const auto& [name, digest] : index.Get("digests").AsObject()) _digests[name] = ReadDigest(digest.AsString());
+    if (name != _file.filename()) ThrowDamaged("it holds the archive " + name + " instead");
+    for (const Value& id : index.Get("ids").AsList()) _ids.push_back(CheckedId(id.AsString()));
+    for (const auto& [name, id] : index.Get("names").AsObject()) _names[CheckedId(name)] = CheckedId(id.AsString());
+    for (const auto& [name, digest] : index.Get("digests").AsObject()) {
+        _digests[name] = ReadDigest(name, digest.AsString());
+    }
+    std::ranges::sort(_ids);
+    for (const Value& id : index.Get("scenes").AsList()) _sceneIds.push_back(CheckedId(id.AsString()));
     // Or the file would read as absent, and be told as a file that does not parse.
     for (const std::string& id : _ids) {
         if (!_digests.contains(id + ".json"))
             throw ValueError("it lists " + id + " without the digest of " + id + ".json");
     }
-    std::ranges::sort(_ids);
+    // An entry without a digest would be read as absent, or its data made anew, whatever its bytes: each must have
+    // one, so that damage is told as damage.
+    for (zip_int64_t entry = 0; entry < zip_get_num_entries(_zip.get(), 0); ++entry) {
+        const char* entryName = zip_get_name(_zip.get(), static_cast<zip_uint64_t>(entry), ZIP_FL_ENC_RAW);
+        if (!entryName) throw ValueError("the name of an entry cannot be read");
+        if (entryName != std::string_view(IndexName) && !_digests.contains(entryName))
+            throw ValueError(fmt::format("it holds {:?} without its digest", entryName));
+    }
     // A name that stands for another name could go round for ever.
     std::erase_if(_names, [&](const auto& name) { return name.first != name.second && _names.contains(name.second); });
 }

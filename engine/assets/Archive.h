@@ -14,6 +14,12 @@ namespace engine {
 /// The installed game knows exactly what it packed: the index holds a digest of every entry and the name of its
 /// archive, and the zip's comment holds the digest of the index. An entry is read only when it is as it was packed,
 /// whatever it would parse as, so damage is found where it is, never inferred from what fails later.
+///
+/// An index is read only as a packer writes it, since one whose digest was made again may come from anywhere: every
+/// entry of the zip has a digest of 16 lower-case hexadecimal digits, every id has one for its text, every id, name and
+/// scene is steps of printable text between single slashes with no "." or "..", and the name of the archive is the
+/// file's. Anything else, and anything that fails to open or read, is `Damaged`, which names the archive, and tells the
+/// player to install the game again.
 class Archive : public ContentSource {
 public:
     /// The archive, or an entry, is not as it was packed, or cannot be read at all.

@@ -384,7 +384,10 @@ std::string Asset::Data() const {
 void Content::Open(const std::filesystem::path& folder, bool isInstalled) {
     try {
         library.Resources = std::make_unique<Archive>(folder / "resources.zip");
+        // The game starts with scene 0, which only this archive can hold.
+        if (library.Resources->SceneIds().empty()) throw library.Resources->Damage("it holds no scene to start with");
     } catch (const Archive::Damaged& damage) {
+        library.Resources.reset();
         throw std::runtime_error(damage.ForThePlayer());
     }
     library.IsInstalled = isInstalled;
@@ -531,6 +534,18 @@ void Content::EndGame(std::string line) {
     library.Damage = std::move(line);
     // What fails from now on follows from it. The packer, which opens no installed content, tells every fault.
     if (library.Resources) Log::SetConsoleQuiet(true);
+}
+
+Object& Content::Load(std::string_view id, const TypeInfo& type) {
+    Object* object = FindObject(id);
+    if (const Node* node = dynamic_cast<Node*>(object)) {
+        for (Component* component : node->Components()) {
+            if (Types::Of(typeid(*component)).IsA(type)) return *component;
+        }
+    } else if (object && Types::Of(typeid(*object)).IsA(type)) {
+        return *object;
+    }
+    ThrowMissing(id, type.Name);
 }
 
 void Content::ThrowMissing(std::string_view id, std::string_view type) {

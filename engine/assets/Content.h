@@ -47,6 +47,14 @@ public:
         if (!found) ThrowMissing(id, TypeName<T>());
         return *found;
     }
+    /// The one that the type's `LoadedByName` names, such as a project setting.
+    template <class T>
+    static T& Load() {
+        const NamedFile named = T::LoadedByName();
+        return Load<T>(named.Id.empty() ? named.Resource : named.Id);
+    }
+    /// `Load` for a type known by its description, as the packer checks what each type's `LoadedByName` names.
+    static Object& Load(std::string_view id, const TypeInfo& type);
     /// The object itself, or the component of that kind on it when it is a node.
     template <class T>
     static T* Select(Object* object) {

@@ -14,7 +14,7 @@ constexpr float LowestPitch = 0.05f, HighestPitch = 8;
 constexpr float Recovery = 1.5f;
 
 AudioMixerGroup& GroupOf(const AudioSource& source) {
-    return source.Group() ? *source.Group() : *Content::Load<AudioSettings>("project/audio").DefaultGroup;
+    return source.Group() ? *source.Group() : *Content::Load<AudioSettings>().DefaultGroup;
 }
 
 }  // namespace

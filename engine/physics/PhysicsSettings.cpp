@@ -11,7 +11,7 @@ void PhysicsSettings::Describe(Type<PhysicsSettings>& type) {
 
 const PhysicsSettings& PhysicsSettings::Current() {
     static Ref<PhysicsSettings> current;
-    if (!current) current = Content::Load<PhysicsSettings>("project/physics");
+    if (!current) current = Content::Load<PhysicsSettings>();
     return *current;
 }
 

@@ -9,6 +9,7 @@ namespace engine {
 class PhysicsSettings : public Asset {
 public:
     static void Describe(Type<PhysicsSettings>& type);
+    static NamedFile LoadedByName() { return {.Id = "project/physics"}; }
 
     /// Throws when the project has none.
     static const PhysicsSettings& Current();

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 const ProjectNames& Project() {
-    return Content::Load<ProjectNames>("project/names");
+    return Content::Load<ProjectNames>();
 }
 }  // namespace
 

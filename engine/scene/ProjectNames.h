@@ -8,6 +8,7 @@ namespace engine {
 class ProjectNames : public Asset {
 public:
     static void Describe(Type<ProjectNames>& type);
+    static NamedFile LoadedByName() { return {.Id = "project/names"}; }
     void Validate(Reader& reader) const override;
 
     std::vector<std::string> LayerNames;

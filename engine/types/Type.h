@@ -80,6 +80,7 @@ TypeInfo& BuildType() {
     if constexpr (std::is_base_of_v<Object, T>) {
         info.AsObject = [](void* instance) -> Object* { return static_cast<T*>(instance); };
     }
+    if constexpr (requires { T::LoadedByName(); }) info.LoadedByName = T::LoadedByName();
     Type<T> type(info);
     using Described = std::remove_pointer_t<decltype(DescribedBy(&T::Describe))>;
     if constexpr (std::is_same_v<Described, T>) {

@@ -72,6 +72,13 @@ struct MethodInfo {
     std::function<void(void* instance, std::span<const Argument>)> Call;
 };
 
+/// Where the game finds what it loads by name and cannot go without: the id of a file, such as a project setting's, or
+/// the "resource" that a file claims, such as a service's template.
+struct NamedFile {
+    std::string Id, Resource;
+    bool IsEmpty() const { return Id.empty() && Resource.empty(); }
+};
+
 /// All that `Describe` said of a class, its bases included.
 struct TypeInfo {
     const FieldInfo* FindField(std::string_view name) const;
@@ -91,6 +98,10 @@ struct TypeInfo {
     int Order = 0;
     /// The ending of the content files that become assets of this type.
     std::string FileExtension;
+    /// Where the game loads the one instance of this type from by name, when it does: the class declares it, beside
+    /// the code that loads it, as `static engine::NamedFile LoadedByName()`. The packer checks every registered type
+    /// that has one, so that list is written nowhere else.
+    NamedFile LoadedByName;
 
     /// Makes a new instance and answers its address. Null for an abstract class.
     void* (*Create)() = nullptr;

@@ -2,11 +2,15 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <iomanip>
 #include <random>
+#include <regex>
 
 #include "app/RegisterTypes.h"
 #include "engine/core/Files.h"
+#include "tools/pack/Needs.h"
 #include "tools/pack/Packer.h"
+#include "tools/pack/ShaderCheck.h"
 
 using namespace engine;
 
@@ -25,13 +29,29 @@ struct Index {
     std::map<std::string, std::set<std::string>> Users;
     /// What some file names as its "base".
     std::set<std::string> Extended;
+    /// The pictures and shaders that have no JSON beside them, by ending.
+    std::map<std::string, std::vector<std::string>> Imported;
 
     Index() {
         std::set<std::string> known;
         for (const auto& entry : fs::recursive_directory_iterator(Folder)) {
             const fs::path relative = entry.path().lexically_relative(Folder);
+            const std::string id = fs::path(relative).replace_extension();
+            if (relative.extension() == ".svg" || relative.extension() == ".glsl") {
+                if (!fs::exists(Folder / (id + ".json"))) Imported[relative.extension()].push_back(id);
+                known.insert(id);
+            }
             if (relative.extension() != ".json" || relative.filename() == "bundle.json") continue;
-            known.insert(Ids.emplace_back(fs::path(relative).replace_extension()));
+            known.insert(Ids.emplace_back(id));
+        }
+        for (auto& [extension, ids] : Imported) std::ranges::sort(ids);
+        // A shader uses the pieces that it includes.
+        for (const std::string& id : Imported[".glsl"]) {
+            std::istringstream lines(ReadFile(Folder / (id + ".glsl")));
+            for (std::string line, include, piece; std::getline(lines, line);) {
+                if (std::istringstream(line) >> include >> std::quoted(piece) && include == "#include")
+                    Users[piece].insert(id);
+            }
         }
         std::ranges::sort(Ids);
         for (const std::string& id : Ids) Collect(Value::Parse(ReadFile(Folder / (id + ".json"))), id, known);
@@ -92,26 +112,37 @@ const Index& TheIndex() {
     return index;
 }
 
-/// What the packer says of the content with one file replaced, or deleted: its errors and warnings. What the file
-/// reaches is built afresh, and the rest as it was for the case before.
-std::vector<std::string> PackWith(pack::Packer& packer, const std::string& id, std::optional<std::string_view> text) {
-    const std::vector<std::string> reach = TheIndex().Reach(id);
+/// The errors and warnings that the step logs.
+std::vector<std::string> LinesOf(const std::function<void()>& step) {
     std::vector<std::string> lines;
     const Subscription listener = Log::Received().Add([&](const LogMessage& message) {
         if (message.Type != LogType::Log) lines.push_back(message.Text);
     });
-    text ? packer.Source().Replace(id, std::string(*text)) : packer.Source().Delete(id);
-    Content::Forget(reach);
-    std::vector<std::string> checked = reach;
-    // A deleted file that no file names leaves only the game's own checks, with a file that is built already: an
-    // empty list would check everything.
-    if (!text) std::erase(checked, id);
-    if (checked.empty()) checked.push_back("project/names");
-    packer.Check(checked);
-    packer.Source().Restore(id);
-    Content::Forget(reach);
+    step();
     Log::Received().Remove(listener);
     return lines;
+}
+
+enum class Scope { Reach, Whole };
+
+/// What the packer says of the content with one file replaced, or deleted: its errors and warnings. What the file
+/// reaches is built afresh, and the rest as it was for the case before; or else the whole content, as every file is
+/// read with the project's settings.
+std::vector<std::string> PackWith(pack::Packer& packer, const std::string& id, std::optional<std::string_view> text,
+                                  Scope scope = Scope::Reach) {
+    const std::vector<std::string> reach = scope == Scope::Whole ? TheIndex().Ids : TheIndex().Reach(id);
+    return LinesOf([&] {
+        text ? packer.Source().Replace(id, std::string(*text)) : packer.Source().Delete(id);
+        Content::Forget(reach);
+        std::vector<std::string> checked = reach;
+        // A deleted file that no file names leaves only the game's own checks, with a file that is built already: an
+        // empty list would check everything.
+        if (!text) std::erase(checked, id);
+        if (checked.empty()) checked.push_back("project/names");
+        packer.Check(checked);
+        packer.Source().Restore(id);
+        Content::Forget(reach);
+    });
 }
 
 /// One file broken, and what the packer must name first: the file where the fault is written, or the file that is
@@ -222,19 +253,25 @@ constexpr std::size_t FilesToRebuild = 150;
 constexpr std::size_t FilesToRebuild = std::numeric_limits<std::size_t>::max();
 #endif
 
+/// Shuffles the cases with the seed, and keeps those that a shard can afford to rebuild. `idOf` gives a case's file.
+template <class Case, class IdOf>
+void KeepAffordable(std::vector<Case>& cases, unsigned seed, IdOf idOf) {
+    std::ranges::shuffle(cases, std::mt19937(seed));
+    constexpr std::size_t FewFiles = 3;
+    const auto others = std::ranges::stable_partition(
+        cases, [&](const Case& c) { return TheIndex().Reach(idOf(c)).size() <= FewFiles; });
+    std::size_t rebuilt = 0;
+    const auto isOverBudget = [&](const Case& c) {
+        return (rebuilt += TheIndex().Reach(idOf(c)).size()) > FilesToRebuild;
+    };
+    cases.erase(std::find_if(others.begin(), others.end(), isOverBudget), cases.end());
+}
+
 /// What one shard checks of the cases, in a seeded order.
 std::vector<Case> ShareOf(const std::vector<Case>& all, int shard, int shards) {
     std::vector<Case> cases;
     for (std::size_t i = shard; i < all.size(); i += shards) cases.push_back(all[i]);
-    std::ranges::shuffle(cases, std::mt19937(shard));
-    constexpr std::size_t FewFiles = 3;
-    const auto others =
-        std::ranges::stable_partition(cases, [](const Case& c) { return TheIndex().Reach(c.Id).size() <= FewFiles; });
-    std::size_t rebuilt = 0;
-    const auto isOverBudget = [&](const Case& c) {
-        return (rebuilt += TheIndex().Reach(c.Id).size()) > FilesToRebuild;
-    };
-    cases.erase(std::find_if(others.begin(), others.end(), isOverBudget), cases.end());
+    KeepAffordable(cases, shard, [](const Case& c) { return c.Id; });
     return cases;
 }
 
@@ -245,7 +282,8 @@ void ExpectToldOnce(const std::vector<Case>& cases) {
     Log::SetConsoleQuiet(true);
     ASSERT_EQ(PackWith(packer, "project/names", ReadFile(Folder / "project/names.json")), std::vector<std::string>());
     for (const Case& c : cases) {
-        const std::vector<std::string> lines = PackWith(packer, c.Id, c.Text);
+        const std::vector<std::string> lines =
+            PackWith(packer, c.Id, c.Text, c.Id.starts_with("project/") ? Scope::Whole : Scope::Reach);
         const std::string told = fmt::format("{} {}:\n{}", c.Id, c.Form, fmt::join(lines, "\n"));
         const auto namesIt = [&](const std::string& line) { return line.starts_with(c.Named); };
         ASSERT_FALSE(lines.empty()) << told;
@@ -320,6 +358,62 @@ TEST_P(FaultyFile, FailsThePackWithAFirstLineThatNamesWhereItIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Shard, FaultyFile, testing::Range(0, FaultyFile::Shards));
 
+/// A picture with 14 bytes in its middle replaced by printable text, which the drawing would read up to and stop at.
+std::string Garbled(std::string svg, unsigned seed) {
+    constexpr std::size_t Length = 14;
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> printable('!', '~');
+    for (std::size_t i = 0; i < Length; ++i)
+        svg[svg.size() / 2 - Length / 2 + i] = static_cast<char>(printable(random));
+    return svg;
+}
+
+class HarmedImport : public testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() { app::RegisterTypes(); }
+};
+constexpr int ImportShards = 8;
+constexpr std::size_t GarbledPictures = 60;
+
+// A picture that would not be drawn as it is written, or a shader piece that holds nothing, fails the pack with a
+// first line that names it, and a line or two in all, however many files use it and however many shaders include it.
+TEST_P(HarmedImport, FailsThePackWithAFirstLineThatNamesIt) {
+    struct Case {
+        std::string Id, Extension, Text;
+    };
+    std::vector<std::string> pictures = TheIndex().Imported.at(".svg");
+    std::ranges::shuffle(pictures, std::mt19937(37));
+    pictures.resize(std::min(pictures.size(), GarbledPictures));
+    std::vector<Case> cases;
+    for (std::size_t i = GetParam(); i < pictures.size(); i += ImportShards) {
+        cases.push_back({pictures[i], ".svg", Garbled(ReadFile(Folder / (pictures[i] + ".svg")), i)});
+    }
+    const std::vector<std::string>& shaders = TheIndex().Imported.at(".glsl");
+    for (std::size_t i = GetParam(); i < shaders.size(); i += ImportShards) cases.push_back({shaders[i], ".glsl", ""});
+    KeepAffordable(cases, GetParam(), [](const Case& c) { return c.Id; });
+
+    pack::Packer packer(Folder);
+    Log::SetConsoleQuiet(true);
+    constexpr std::size_t MostLines = 2;
+    for (const Case& c : cases) {
+        const std::vector<std::string> reach = TheIndex().Reach(c.Id);
+        const std::vector<std::string> lines = LinesOf([&] {
+            packer.Source().ReplaceData(c.Id, c.Text);
+            Content::Forget(reach);
+            packer.Check(reach);
+            if (c.Extension == ".glsl") pack::CheckShaders(reach);
+            packer.Source().Restore(c.Id);
+            Content::Forget(reach);
+        });
+        const std::string told = fmt::format("{}{}:\n{}", c.Id, c.Extension, fmt::join(lines, "\n"));
+        ASSERT_FALSE(lines.empty()) << told;
+        EXPECT_THAT(lines.front(), testing::StartsWith("content/" + c.Id + c.Extension + ": ")) << told;
+        EXPECT_LE(lines.size(), MostLines) << told;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, HarmedImport, testing::Range(0, ImportShards));
+
 // What the game loads by name is checked as the game would find it, whether or not its file holds anything else.
 TEST(NeededFile, ThatLacksWhatTheGameFindsItByFailsThePackNamingIt) {
     app::RegisterTypes();
@@ -344,6 +438,47 @@ TEST(NeededFile, ThatLacksWhatTheGameFindsItByFailsThePackNamingIt) {
         ASSERT_NE(text.find(c.From), std::string::npos) << c.From;
         text.replace(text.find(c.From), c.From.size(), c.To);
         EXPECT_THAT(PackWith(packer, c.Id, text), testing::Contains(testing::StartsWith(c.Expected))) << c.Id;
+    }
+}
+
+// What the game loads by name is declared once, by each type that it loads so, and the packer checks every one: each
+// service that the code declares is among them, and the file of each, without its "resource", fails the pack.
+TEST(NeededFile, EveryServiceThatTheCodeDeclaresIsCheckedByThePacker) {
+    app::RegisterTypes();
+    // One class to a header: a service made from a template says so in its options.
+    const std::regex service(R"(Singleton<(\w+)>)"), fromTemplate(R"(Options\{"[^"]*", true\})");
+    std::set<std::string> declared, checked;
+    for (const auto& entry : fs::recursive_directory_iterator(Folder.parent_path())) {
+        const fs::path relative = entry.path().lexically_relative(Folder.parent_path());
+        const std::string top = relative.begin()->string();
+        if (relative.extension() != ".h" || (top != "toolkit" && top != "game" && top != "meta")) continue;
+        const std::string text = ReadFile(entry.path());
+        std::smatch match;
+        if (std::regex_search(text, match, service) && std::regex_search(text, fromTemplate)) declared.insert(match[1]);
+    }
+    for (const TypeInfo* type : pack::LoadedByName()) {
+        if (!type->LoadedByName.Resource.empty()) checked.insert(type->Name);
+    }
+    EXPECT_GE(declared.size(), 12u);
+    EXPECT_EQ(checked, declared);
+
+    pack::Packer packer(Folder);
+    Log::SetConsoleQuiet(true);
+    for (const TypeInfo* type : pack::LoadedByName()) {
+        const std::string& resource = type->LoadedByName.Resource;
+        if (resource.empty()) continue;
+        const auto claims = [&](const std::string& id) {
+            const Value text = Value::Parse(ReadFile(Folder / (id + ".json")));
+            return text.IsObject() && text.Get("resource").IsString() && text.Get("resource").AsString() == resource;
+        };
+        const auto file = std::ranges::find_if(TheIndex().Ids, claims);
+        ASSERT_NE(file, TheIndex().Ids.end()) << resource;
+        Value text = Value::Parse(ReadFile(Folder / (*file + ".json")));
+        text.Erase("resource");
+        EXPECT_THAT(PackWith(packer, *file, text.ToJson()),
+                    testing::Contains(testing::StartsWith(
+                        fmt::format("content/{}.json: give it \"resource\": \"{}\"", *file, resource))))
+            << type->Name;
     }
 }
 

@@ -127,6 +127,48 @@ TEST_F(PackTest, ACharacterThatTheGameWouldMishandleIsRefused) {
     }
 }
 
+// A picture passes only when the whole of it would be drawn as it is written, and it draws something.
+TEST_F(PackTest, APictureThatWouldNotBeDrawnAsWrittenFailsWithItsLine) {
+    const std::filesystem::path content = DataFolder() / "content", output = DataFolder() / "output";
+    const std::filesystem::path packer = std::filesystem::canonical("/proc/self/exe").replace_filename("vorbex-pack");
+    const auto pack = [&](const std::string& svg) {
+        WriteFile(content / "picture.svg", svg);
+        return std::system(
+            fmt::format("'{}' --part --content '{}' 2> '{}'", packer.string(), content.string(), output.string())
+                .c_str());
+    };
+    const auto svg = [](std::string_view inside) {
+        return fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">\n{}\n</svg>\n", inside);
+    };
+    ASSERT_EQ(pack(svg(R"(<!-- a square --><rect width="8" height="8" fill="#fff"/>)")), 0) << ReadFile(output);
+
+    struct Case {
+        std::string Text;
+        const char* Expected;
+    };
+    for (const Case& c : {
+             Case{svg(R"(<path d="M0 0H8" fill="none"/>)"), "it draws nothing"},
+             Case{svg(R"(<text>8</text>)"), "line 2: <text> is not drawn"},
+             Case{svg(R"(<rect widht="8" height="8"/>)"),
+                  R"(line 2: <rect> has no attribute "widht" that is drawn (did you mean "width"?))"},
+             Case{svg(R"x(<rect width="8" height="8" fill="url(#shade)"/>)x"), "line 2: url(#shade) names no gradient"},
+             Case{svg(R"(<path d="M0 0L8 8L0 8Z" fill="#fff" stroke="#000" stroke-width="1x"/>)"),
+                  R"(line 2: <path> stroke-width="1x" cannot be read as a number)"},
+             Case{svg(R"(<g><rect width="8" height="8" fill="#fff"/>)"), "line 3: </svg> closes <g>"},
+             Case{svg(R"(<rect width="8" height="8" fill="#fff"/>)").substr(0, 98),
+                  "line 2: <rect> fill: its value is not closed"},
+             Case{svg("").substr(0, 40), "line 1: <svg> is not closed with > or />"},
+             Case{svg("").substr(0, 62), "line 2: <svg> is not closed; close it with </svg>"},
+             Case{"", "line 1: it holds no <svg> element"},
+         }) {
+        EXPECT_NE(pack(c.Text), 0) << c.Text;
+        const std::string complaints = ReadFile(output);
+        EXPECT_THAT(complaints, testing::StartsWith(std::string("error: content/picture.svg: ") + c.Expected))
+            << c.Text;
+        EXPECT_EQ(std::ranges::count(complaints, '\n'), 1) << complaints;
+    }
+}
+
 TEST_F(PackTest, AShaderThatDoesNotCompileFailsWithFileLineAndTheCompilersWords) {
     const std::filesystem::path content = DataFolder() / "content", output = DataFolder() / "output";
     const std::filesystem::path packer = std::filesystem::canonical("/proc/self/exe").replace_filename("vorbex-pack");
@@ -184,6 +226,9 @@ void main() { o_Color = Tint(); }
                   "content/shaders/flat.glsl: line 9: error: `two' undeclared (with GLOW)"},
              Case{"flat", Flat, "*= 0.5", "*= halfway",
                   "content/shaders/flat.glsl: line 14: error: `halfway' undeclared (with FADE)"},
+             // An emptied piece is told as itself, and not through the shaders that include it.
+             Case{"piece", Piece, Piece, "/* Tint */\n",
+                  "content/shaders/piece.glsl: it holds nothing but blank space"},
          }) {
         std::string broken = c.text;
         broken.replace(broken.find(c.from), c.from.size(), c.to);

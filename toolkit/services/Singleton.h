@@ -34,6 +34,8 @@ public:
         const std::string_view name = T::Options.Name.empty() ? engine::TypeName<T>() : T::Options.Name;
         return "Prefabs/[" + engine::ToUpper(name) + "]";
     }
+    /// A service made from a template is loaded by the name of its resource, which the packer checks.
+    static engine::NamedFile LoadedByName() { return {.Resource = T::Options.IsPrefab ? TemplateResource() : ""}; }
 
 protected:
     virtual bool UseDontDestroyOnLoad() const { return false; }
@@ -59,12 +61,11 @@ private:
     static void Provide() {
         if (Singleton* placed = engine::Scenes::FindComponent<T>()) return placed->OnCreate();
 
-        const std::string path = TemplateResource();
         if (!T::Options.IsPrefab) {
-            engine::Node::Create("[" + engine::ToUpper(path) + "]").AddComponent<T>();
+            engine::Node::Create("[" + engine::ToUpper(TemplateResource()) + "]").AddComponent<T>();
             return;
         }
-        Singleton& stored = engine::Content::Load<T>(path);
+        Singleton& stored = engine::Content::Load<T>();
         if (stored.DontInstantiate()) return stored.OnCreate();
         _instance = engine::Instantiate(stored);
     }

@@ -84,9 +84,14 @@ void FolderSource::Delete(const std::string& id) {
     _deleted.insert(id);
 }
 
+void FolderSource::ReplaceData(const std::string& id, std::string data) {
+    _replacedData[id] = std::move(data);
+}
+
 void FolderSource::Restore(const std::string& id) {
     _deleted.erase(id);
     _replaced.erase(id);
+    _replacedData.erase(id);
     _parsed.erase(id);
 }
 
@@ -99,6 +104,7 @@ Value FolderSource::ReadText(const std::string& id) const {
 
 std::optional<std::string> FolderSource::ReadData(const std::string& id) const {
     const std::string& extension = _files.at(id).ImportedExtension;
+    if (const auto replaced = _replacedData.find(id); replaced != _replacedData.end()) return replaced->second;
     return extension.empty() ? std::nullopt : std::optional(ReadFile(_root / (id + extension)));
 }
 

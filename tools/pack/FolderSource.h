@@ -39,6 +39,8 @@ public:
 
     /// Reads that text in place of the file's JSON, as if it had been written so, until `Restore`.
     void Replace(const std::string& id, std::string json);
+    /// The same for the file that it imports, such as an SVG.
+    void ReplaceData(const std::string& id, std::string data);
     /// Acts as if the file had been deleted, until `Restore`.
     void Delete(const std::string& id);
     void Restore(const std::string& id);
@@ -58,7 +60,7 @@ private:
     std::vector<Bundle> _bundles;
     /// Each file is read for what it holds and again for what it claims. Replaced ones are kept apart.
     mutable std::map<std::string, engine::Value, std::less<>> _parsed;
-    std::map<std::string, std::string, std::less<>> _replaced;
+    std::map<std::string, std::string, std::less<>> _replaced, _replacedData;
     std::set<std::string, std::less<>> _deleted;
 };
 

@@ -3,23 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/Document.h"
-#include "engine/audio/AudioSettings.h"
-#include "engine/canvas/text/TextSettings.h"
 #include "engine/core/Log.h"
-#include "engine/physics/PhysicsSettings.h"
-#include "engine/scene/ProjectNames.h"
-#include "game/run/Bundles.h"
-#include "game/run/Game.h"
-#include "game/run/GameCamera.h"
-#include "game/run/GameData.h"
-#include "game/run/GameSettings.h"
-#include "game/run/map/Map.h"
-#include "game/ui/GameUI.h"
-#include "game/ui/fx/GameFX.h"
-#include "meta/Meta.h"
-#include "meta/backend/Backend.h"
-#include "meta/catalogue/MetaData.h"
-#include "toolkit/audio/Audio.h"
+#include "engine/types/Types.h"
 
 namespace pack {
 
@@ -35,10 +20,10 @@ bool IsToldAlready(std::string_view id) {
     return document ? !document->IsUsable() : std::ranges::any_of(Document::Missing(), isIt);
 }
 
-template <class T>
-bool CheckSetting(std::string_view id) {
+bool CheckSetting(const TypeInfo& type) {
+    const std::string& id = type.LoadedByName.Id;
     try {
-        Content::Load<T>(id);
+        Content::Load(id, type);
         return true;
     } catch (const std::exception& error) {
         if (!IsToldAlready(id)) Log::Error("{}", error.what());
@@ -47,14 +32,15 @@ bool CheckSetting(std::string_view id) {
 }
 
 /// A service is written in services/, under its name in lower case.
-template <class T>
-void CheckService(const std::map<std::string, std::string>& resources) {
-    const std::string resource = T::TemplateResource();
-    const std::string_view type = TypeName<T>();
+void CheckService(const TypeInfo& type, const std::map<std::string, std::string>& resources) {
+    const std::string& resource = type.LoadedByName.Resource;
     if (const auto claimed = resources.find(resource); claimed != resources.end()) {
-        if (!Content::Find<T>(claimed->second) && !IsToldAlready(claimed->second)) {
+        if (IsToldAlready(claimed->second)) return;
+        try {
+            Content::Load(claimed->second, type);
+        } catch (const std::exception&) {
             Log::Error("content/{}.json: it holds no {}, which the game loads from it as its service", claimed->second,
-                       type);
+                       type.Name);
         }
         return;
     }
@@ -63,35 +49,35 @@ void CheckService(const std::map<std::string, std::string>& resources) {
     if (IsToldAlready(id)) return;
     if (Document::Find(id)) {
         Log::Error("content/{}.json: give it \"resource\": \"{}\", the name by which the game loads its {}", id,
-                   resource, type);
+                   resource, type.Name);
     } else {
-        Log::Error("content/{}.json is missing: write the {} service there, with \"resource\": \"{}\"", id, type,
+        Log::Error("content/{}.json is missing: write the {} service there, with \"resource\": \"{}\"", id, type.Name,
                    resource);
     }
 }
 
 }  // namespace
 
+std::vector<const TypeInfo*> LoadedByName() {
+    std::vector<const TypeInfo*> types;
+    std::ranges::copy_if(Types::All(), std::back_inserter(types),
+                         [](const TypeInfo* type) { return !type->LoadedByName.IsEmpty(); });
+    return types;
+}
+
 bool CheckProjectSettings() {
-    // The names of layers and tags come first, as the others are read with them.
-    return CheckSetting<ProjectNames>("project/names") && CheckSetting<AudioSettings>("project/audio") &&
-           CheckSetting<PhysicsSettings>("project/physics") && CheckSetting<TextSettings>("project/text");
+    // Each is read with those before it: after one fails, the rest would only tell its fault again.
+    for (const TypeInfo* type : LoadedByName()) {
+        if (!type->LoadedByName.Id.empty() && !CheckSetting(*type)) return false;
+    }
+    return true;
 }
 
 void CheckServicesAndScenes(const std::map<std::string, std::string>& resources, const std::vector<std::string>& scenes,
                             bool someFileIsUnusable) {
-    CheckService<toolkit::Audio>(resources);
-    CheckService<meta::Backend>(resources);
-    CheckService<game::Bundles>(resources);
-    CheckService<game::GameCamera>(resources);
-    CheckService<game::GameData>(resources);
-    CheckService<game::GameFX>(resources);
-    CheckService<game::GameSettings>(resources);
-    CheckService<game::GameUI>(resources);
-    CheckService<game::Game>(resources);
-    CheckService<game::Map>(resources);
-    CheckService<meta::MetaData>(resources);
-    CheckService<meta::Meta>(resources);
+    for (const TypeInfo* type : LoadedByName()) {
+        if (!type->LoadedByName.Resource.empty()) CheckService(*type, resources);
+    }
 
     // The game starts with scene 0. A number that no file claims may be that of a file that could not be read, which
     // has had its line.

@@ -71,11 +71,15 @@ SetsOfKeywords WithCodeKeywords(const SetsOfKeywords& sets, const Keywords& code
     return combined;
 }
 
-/// A shader whose file was told of already, or that builds on one that was: compiling it would only tell the same
-/// fault again, in other words.
+/// A shader whose file was told of already, or one that it includes, or that builds on one that was: compiling it
+/// would only tell the same fault again, in other words.
 bool WasFaulted(const Shader& shader) {
-    const Document* document = Document::Find(shader.ContentId());
-    return document && (!document->Faults.empty() || document->Cause);
+    const auto isFaulted = [](const std::string& id) {
+        const Document* document = Document::Find(id);
+        return document && (!document->Faults.empty() || document->Cause);
+    };
+    // Its own file first, as one that cannot be read has no includes to look at.
+    return isFaulted(shader.ContentId()) || std::ranges::any_of(shader.Files(), isFaulted);
 }
 
 /// By id, so that complaints come in the same order each time. A shader that others include is a piece of theirs,
@@ -108,8 +112,15 @@ std::map<std::string, Variants> FindVariants() {
 
 }  // namespace
 
-void CheckShaders() {
-    const std::map<std::string, Variants> variants = FindVariants();
+void CheckShaders(const std::vector<std::string>& only) {
+    std::map<std::string, Variants> variants = FindVariants();
+    if (!only.empty()) {
+        std::erase_if(variants, [&](const auto& found) {
+            return std::ranges::none_of(found.second.Source->Files(), [&](const std::string& id) {
+                return std::ranges::find(only, id) != only.end();
+            });
+        });
+    }
     std::optional<OffscreenDisplay> display;
     try {
         display.emplace();

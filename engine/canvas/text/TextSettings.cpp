@@ -14,7 +14,7 @@ void TextSettings::Describe(Type<TextSettings>& type) {
 
 const TextSettings& TextSettings::Current() {
     static Ref<TextSettings> settings;
-    if (!settings) settings = Content::Load<TextSettings>("project/text");
+    if (!settings) settings = Content::Load<TextSettings>();
     return *settings;
 }
 

@@ -11,6 +11,7 @@ class Sprite;
 class TextSettings final : public Asset {
 public:
     static void Describe(Type<TextSettings>& type);
+    static NamedFile LoadedByName() { return {.Id = "project/text"}; }
     static const TextSettings& Current();
 
     Ref<Font> DefaultFont;

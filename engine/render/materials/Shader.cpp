@@ -23,6 +23,23 @@ Vec4 ReadDefault(std::istream& words) {
     return value;
 }
 
+/// Blank space and comments alone: a piece that has been emptied, which would only be told through its users.
+bool HoldsNothing(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at).starts_with("//")) {
+            at = text.find('\n', at);
+        } else if (text.substr(at).starts_with("/*")) {
+            at = text.find("*/", at);
+            at = at == text.npos ? at : at + 2;
+        } else if (std::isspace(static_cast<unsigned char>(text[at]))) {
+            ++at;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Shader::Shader() = default;
@@ -38,6 +55,11 @@ PropertyBlock& Shader::Globals() {
 }
 
 void Shader::Validate(Reader& reader) const {
+    if (HoldsNothing(Data())) {
+        return reader.Error(
+            "it holds nothing but blank space and comments; write the shader, or remove the file "
+            "and every #include of it");
+    }
     try {
         Text text{.Files = {ContentId()}};
         Parse(text, 0, 0);

@@ -10,7 +10,8 @@ namespace engine {
 struct ShaderPrograms;
 
 /// A .glsl file in content, named after the file; see docs/content/shaders.md. A program is compiled for each set of
-/// keywords when it is first drawn.
+/// keywords when it is first drawn. A file that holds nothing but blank space and comments fails the pack, in its own
+/// name: a piece that others include would otherwise be told only through them, or not at all.
 class Shader : public Asset {
 public:
     static void Describe(Type<Shader>& type);

@@ -3,11 +3,14 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/textures/SvgCheck.h"
 
 namespace engine {
 namespace {
 
 constexpr int LargestSide = 2048;
+/// A picture is drawn this small to see that it draws anything: a thin stroke still covers part of a pixel.
+constexpr int SideThatShowsAnything = 128;
 
 bool LookAlike(Color a, Color b) {
     constexpr float Tolerance = 1.5f / 255;
@@ -110,11 +113,18 @@ const std::optional<std::pair<Color, Color>>& Sprite::PlainMiddle() const {
 void Sprite::Validate(Reader& reader) const {
     if (!_texture.IsEmpty()) return;
     const std::string svg = Data();
-    if (!(Size().x > 0 && Size().y > 0)) reader.Error("the <svg> element needs a width and a height");
-    if (std::max(Width(), Height()) > LargestSide) reader.Error("it is larger than 2048 pixels; lower its data-detail");
-    for (const std::string element : {"<text", "<filter", "<use", "<mask", "<clipPath", "<pattern"}) {
-        if (svg.find(element) != svg.npos) reader.Warning(element + "> is not drawn; use paths and gradients");
+    try {
+        CheckSvg(svg);
+    } catch (const ValueError& error) {
+        return reader.Error(error.what());
     }
+    if (!(Size().x > 0 && Size().y > 0)) return reader.Error("the <svg> element needs a width and a height");
+    if (std::max(Width(), Height()) > LargestSide) reader.Error("it is larger than 2048 pixels; lower its data-detail");
+    const float scale = std::min(1.f, static_cast<float>(SideThatShowsAnything) / std::max(Width(), Height()));
+    const Bitmap small =
+        Bitmap::FromSvg(svg, std::max(RoundToInt(Width() * scale), 1), std::max(RoundToInt(Height() * scale), 1));
+    if (std::ranges::all_of(small.Pixels, [](Color32 pixel) { return pixel.a == 0; }))
+        reader.Error("it draws nothing: every pixel is clear; draw the picture, or remove the file");
 }
 
 const Sprite& Sprite::Measured() const {

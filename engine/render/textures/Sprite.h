@@ -10,6 +10,7 @@ namespace engine {
 ///          data-detail="2">
 ///
 /// Borders are left, bottom, right, top. "detail" is texture pixels to a pixel of the sprite; 1 when not given.
+/// The packer refuses a picture that it would not draw as written (see `CheckSvg`), or that draws nothing.
 /// A sprite can also be a part of another texture: `{"type": "Sprite", "texture": "textures/x", "rect": [...]}`.
 class Sprite : public Texture {
 public:

@@ -5,6 +5,7 @@
 #include "engine/assets/Content.h"
 #include "engine/core/Files.h"
 #include "engine/core/Hash.h"
+#include "engine/core/Names.h"
 #include "tests/support/ZipEdit.h"
 
 using namespace engine;
@@ -89,6 +90,21 @@ TEST_F(ArchiveTest, AnIndexThatCannotBeReadIsDamageThatNamesTheArchiveAndTheReme
         {"with text after a digest",
          changed([](Value& index) { index["digests"]["a.json"] = index["digests"]["a.json"].AsString() + "0"; })},
         {"with an id whose text has no digest", changed([](Value& index) { index["digests"].Erase("b.json"); })},
+        // An index is read only as a packer writes it: any other form would have entries read unchecked, or blame
+        // an entry for the index's fault.
+        {"with an entry that has no digest", changed([](Value& index) { index["digests"].Erase("a.data"); })},
+        {"with a digest of 15 digits",
+         changed([](Value& index) { index["digests"]["a.json"] = index["digests"]["a.json"].AsString().substr(1); })},
+        {"with a digest of 17 digits",
+         changed([](Value& index) { index["digests"]["a.json"] = "0" + index["digests"]["a.json"].AsString(); })},
+        {"with a digest in capitals",
+         changed([](Value& index) { index["digests"]["a.json"] = ToUpper(index["digests"]["a.json"].AsString()); })},
+        {"with a control character in the archive's name",
+         changed([](Value& index) { index["archive"] = std::string("resources.zip\0", 14); })},
+        {"with a name for an id that leads out", changed([](Value& index) { index["names"]["second/name"] = "../a"; })},
+        {"with a name that leads out", changed([](Value& index) { index["names"]["a/../../b"] = "a"; })},
+        {"with an empty step in an id", changed([](Value& index) { index["names"]["second/name"] = "x//a"; })},
+        {"with a scene that leads out", changed([](Value& index) { index["scenes"].AsList()[0] = "/b"; })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -97,6 +113,9 @@ TEST_F(ArchiveTest, AnIndexThatCannotBeReadIsDamageThatNamesTheArchiveAndTheReme
                                                   " is damaged: its index cannot be read \\(.+\\); please install "
                                                   "the game again"));
     }
+    // The game starts with a scene, which only the resources can hold.
+    ForgeIndex(changed([](Value& index) { index["scenes"] = Value::List(); })(packed));
+    EXPECT_EQ(Told(), File().string() + " is damaged: it holds no scene to start with; please install the game again");
     ForgeIndex(packed.ToJson());
     EXPECT_EQ(Told(), "");
 }
