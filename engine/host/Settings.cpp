@@ -56,14 +56,24 @@ void Set(std::string_view key, SettingsFile::Setting value) {
     if (isNew || entry->second != value) unsaved[entry->first] = entry->second = std::move(value);
 }
 
-/// A folder where one of our files belongs. The message names it, as the one thing to move.
+/// A folder, a pipe or a device where one of our files belongs, itself or at the end of a link. The library would
+/// call it an I/O error, or wait on a pipe; the message names it, as the one thing to move.
 struct InTheWay : std::runtime_error {
-    explicit InTheWay(const fs::path& file)
-        : runtime_error("Cannot save in " + file.string() + ": it is a folder, where the game keeps a file; move it") {}
+    InTheWay(const fs::path& file, const char* what)
+        : runtime_error(
+              fmt::format("Cannot save in {}: it is {}, where the game keeps a file; move it", file.string(), what)) {}
 };
 
-void RefuseFolder(const fs::path& file) {
-    if (std::error_code ignored; fs::is_directory(file, ignored)) throw InTheWay(file);
+void RefuseWhatIsNotAFile(const fs::path& file) {
+    std::error_code ignored;
+    switch (fs::status(file, ignored).type()) {
+        case fs::file_type::directory: throw InTheWay(file, "a folder");
+        case fs::file_type::fifo: throw InTheWay(file, "a pipe");
+        case fs::file_type::character:
+        case fs::file_type::block: throw InTheWay(file, "a device");
+        case fs::file_type::socket: throw InTheWay(file, "a socket");
+        default: return;
+    }
 }
 
 /// Making the folder would only say that something exists there.
@@ -91,7 +101,7 @@ void Lock(const fs::path& folder) {
             fmt::format("Cannot save in {}: the game may not write in it ({})", folder.string(), std::strerror(errno)));
     }
     const fs::path lock = folder / "settings.lock";
-    RefuseFolder(lock);
+    RefuseWhatIsNotAFile(lock);
     lockFile = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lockFile < 0) throw std::runtime_error("Cannot save in " + lock.string() + ": " + std::strerror(errno));
     if (flock(lockFile, LOCK_EX | LOCK_NB) == 0) return;
@@ -112,7 +122,7 @@ void SetAside(const fs::path& path, const char* reason) {
 /// Answers false when there is no such file, or when it was damaged and has been set aside.
 bool TryToOpen(const fs::path& path) {
     if (!fs::exists(path)) return false;
-    RefuseFolder(path);
+    for (const char* suffix : {"", "-wal", "-shm"}) RefuseWhatIsNotAFile(path.string() + suffix);
     try {
         table = file.emplace(path, lockWait).Read();
         return true;

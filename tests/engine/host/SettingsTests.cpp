@@ -1,5 +1,6 @@
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 
@@ -97,6 +98,35 @@ TEST_F(SettingsTest, AFolderThatCannotBeUsedIsRefusedWithWhatIsWrongAndWhere) {
         {"settings.lock", "it is a folder",
          [](const fs::path& data) {
              fs::create_directory(data / "settings.lock");
+             return data;
+         }},
+        // What the library would wait on, or call an I/O error: beside a sound file, or in place of the copy that
+        // would take over from a missing one.
+        {"settings.db", "it is a pipe",
+         [](const fs::path& data) {
+             mkfifo((data / "settings.db").c_str(), 0644);
+             return data;
+         }},
+        {"settings.db-wal", "it is a pipe",
+         [&](const fs::path& data) {
+             fs::copy_file(DataFolder() / "settings.db", data / "settings.db");
+             mkfifo((data / "settings.db-wal").c_str(), 0644);
+             return data;
+         }},
+        {"settings.db-shm", "it is a device",
+         [&](const fs::path& data) {
+             fs::copy_file(DataFolder() / "settings.db", data / "settings.db");
+             fs::create_symlink("/dev/zero", data / "settings.db-shm");
+             return data;
+         }},
+        {"settings.good.db", "it is a pipe",
+         [](const fs::path& data) {
+             mkfifo((data / "settings.good.db").c_str(), 0644);
+             return data;
+         }},
+        {"settings.lock", "it is a device",
+         [](const fs::path& data) {
+             fs::create_symlink("/dev/null", data / "settings.lock");
              return data;
          }},
     };
